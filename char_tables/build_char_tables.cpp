@@ -1,0 +1,92 @@
+#include "char_tables/char_tables.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+void set_bit(char_tables &block, std::size_t map, int c) {
+  const auto code = static_cast<std::size_t>(c);
+  block[class_maps_offset + map + code / 8] |= static_cast<std::uint8_t>(1U << (code % 8));
+}
+
+}  // namespace
+
+char_tables_ptr build_char_tables() {
+  char_tables_ptr block{static_cast<char_tables *>(std::malloc(sizeof(char_tables)))};
+  if (!block) {
+    return block;
+  }
+  char_tables &t = *block;
+
+  for (int c = 0; c < 256; ++c) {
+    t[lower_case_offset + c] = static_cast<std::uint8_t>(std::tolower(c));
+    t[case_flip_offset + c] =
+        static_cast<std::uint8_t>(std::islower(c) ? std::toupper(c) : std::tolower(c));
+  }
+
+  std::memset(t.data() + class_maps_offset, 0, class_map_count * class_map_length);
+  for (int c = 0; c < 256; ++c) {
+    // The word map is digits, upper and lower case letters and the underscore; letters of a
+    // locale that are neither upper nor lower case stay out of it.
+    if (std::isdigit(c)) {
+      set_bit(t, map_digit, c);
+      set_bit(t, map_word, c);
+    }
+    if (std::isupper(c)) {
+      set_bit(t, map_upper, c);
+      set_bit(t, map_word, c);
+    }
+    if (std::islower(c)) {
+      set_bit(t, map_lower, c);
+      set_bit(t, map_word, c);
+    }
+    if (c == '_') {
+      set_bit(t, map_word, c);
+    }
+    if (std::isspace(c)) {
+      set_bit(t, map_space, c);
+    }
+    if (std::isxdigit(c)) {
+      set_bit(t, map_xdigit, c);
+    }
+    if (std::isgraph(c)) {
+      set_bit(t, map_graph, c);
+    }
+    if (std::isprint(c)) {
+      set_bit(t, map_print, c);
+    }
+    if (std::ispunct(c)) {
+      set_bit(t, map_punct, c);
+    }
+    if (std::iscntrl(c)) {
+      set_bit(t, map_cntrl, c);
+    }
+  }
+
+  for (int c = 0; c < 256; ++c) {
+    unsigned type = 0;
+    if (std::isspace(c)) {
+      type |= type_space;
+    }
+    if (std::isalpha(c)) {
+      type |= type_letter;
+    }
+    if (std::isdigit(c)) {
+      type |= type_digit;
+    }
+    if (std::isxdigit(c)) {
+      type |= type_xdigit;
+    }
+    if (std::isalnum(c) || c == '_') {
+      type |= type_word;
+    }
+    // The search also finds the string's terminating zero, which marks the binary zero.
+    if (std::strchr(meta_chars, c) != nullptr) {
+      type |= type_meta;
+    }
+    t[char_types_offset + c] = static_cast<std::uint8_t>(type);
+  }
+
+  return block;
+}
