@@ -10,21 +10,15 @@ void set_bit(char_tables &block, std::size_t map, int c) {
   block[class_maps_offset + map + code / 8] |= static_cast<std::uint8_t>(1U << (code % 8));
 }
 
-}  // namespace
-
-char_tables_ptr build_char_tables() {
-  char_tables_ptr block{static_cast<char_tables *>(std::malloc(sizeof(char_tables)))};
-  if (!block) {
-    return block;
-  }
-  char_tables &t = *block;
-
+void fill_case_tables(char_tables &t) {
   for (int c = 0; c < 256; ++c) {
     t[lower_case_offset + c] = static_cast<std::uint8_t>(std::tolower(c));
     t[case_flip_offset + c] =
         static_cast<std::uint8_t>(std::islower(c) ? std::toupper(c) : std::tolower(c));
   }
+}
 
+void fill_class_maps(char_tables &t) {
   std::memset(t.data() + class_maps_offset, 0, class_map_count * class_map_length);
   for (int c = 0; c < 256; ++c) {
     // The word map is digits, upper and lower case letters and the underscore; letters of a
@@ -63,30 +57,30 @@ char_tables_ptr build_char_tables() {
       set_bit(t, map_cntrl, c);
     }
   }
+}
 
+void fill_char_types(char_tables &t) {
   for (int c = 0; c < 256; ++c) {
     unsigned type = 0;
-    if (std::isspace(c)) {
-      type |= type_space;
-    }
-    if (std::isalpha(c)) {
-      type |= type_letter;
-    }
-    if (std::isdigit(c)) {
-      type |= type_digit;
-    }
-    if (std::isxdigit(c)) {
-      type |= type_xdigit;
-    }
-    if (std::isalnum(c) || c == '_') {
-      type |= type_word;
-    }
+    type |= std::isspace(c) ? type_space : 0U;
+    type |= std::isalpha(c) ? type_letter : 0U;
+    type |= std::isdigit(c) ? type_digit : 0U;
+    type |= std::isxdigit(c) ? type_xdigit : 0U;
+    type |= std::isalnum(c) || c == '_' ? type_word : 0U;
     // The search also finds the string's terminating zero, which marks the binary zero.
-    if (std::strchr(meta_chars, c) != nullptr) {
-      type |= type_meta;
-    }
+    type |= std::strchr(meta_chars, c) != nullptr ? type_meta : 0U;
     t[char_types_offset + c] = static_cast<std::uint8_t>(type);
   }
+}
 
+}  // namespace
+
+char_tables_ptr build_char_tables() {
+  char_tables_ptr block{static_cast<char_tables *>(std::malloc(sizeof(char_tables)))};
+  if (block) {
+    fill_case_tables(*block);
+    fill_class_maps(*block);
+    fill_char_types(*block);
+  }
   return block;
 }

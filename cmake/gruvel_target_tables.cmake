@@ -6,8 +6,6 @@ include_guard(GLOBAL)
 set(GRUVEL_EXECUTABLE "" CACHE FILEPATH
     "A gruvel that runs on the build machine, used instead of gruvel::gruvel")
 
-set(_gruvel_run_script "${CMAKE_CURRENT_LIST_DIR}/gruvel_run.cmake")
-
 # gruvel_target_tables(<target> [OUTPUT_NAME <file name>])
 #
 # Generates zelk's character tables source for <target> at build time and makes it ready for
@@ -61,26 +59,35 @@ function(gruvel_target_tables target)
       set(command ${CMAKE_CROSSCOMPILING_EMULATOR} "${command}")
     endif()
     # The target itself orders the build; its file makes a new gruvel regenerate the text.
+    set(depends "$<TARGET_FILE:gruvel::gruvel>")
     get_target_property(real gruvel::gruvel ALIASED_TARGET)
-    set(depends "$<TARGET_FILE:gruvel::gruvel>" ${real})
+    if(real)
+      list(APPEND depends ${real})
+    endif()
   else()
     message(FATAL_ERROR "gruvel_target_tables: there is no gruvel::gruvel target; "
                         "find_package(gruvel) or add_subdirectory() the gruvel sources, "
                         "or set GRUVEL_EXECUTABLE")
   endif()
 
+  set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.cmake")
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_gruvel")
   set(output "${dir}/${arg_OUTPUT_NAME}")
+  # The rule's own output is a stamp and the text a byproduct: Make deletes the output of a
+  # rule that fails, and that must never be the tables that an earlier run wrote.
+  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_gruvel.stamp")
   list(JOIN command "$<SEMICOLON>" command)
   add_custom_command(
-    OUTPUT "${output}"
+    OUTPUT "${stamp}"
+    BYPRODUCTS "${output}"
     COMMAND "${CMAKE_COMMAND}" "-DGRUVEL_COMMAND=${command}" "-DOUTPUT=${output}"
-            -P "${_gruvel_run_script}"
-    DEPENDS ${depends} "${_gruvel_run_script}"
+            -P "${run_script}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS ${depends} "${run_script}"
     COMMENT "Generating ${arg_OUTPUT_NAME} with gruvel"
     VERBATIM)
-  target_sources(${target} PRIVATE "${output}")
-  set_source_files_properties("${output}" TARGET_DIRECTORY ${target}
+  target_sources(${target} PRIVATE "${output}" "${stamp}")
+  set_source_files_properties("${output}" "${stamp}" TARGET_DIRECTORY ${target}
                               PROPERTIES HEADER_FILE_ONLY ON GENERATED ON)
   target_include_directories(${target} PRIVATE "${dir}")
 endfunction()

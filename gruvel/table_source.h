@@ -13,8 +13,8 @@
 // same length in every locale: 578 bytes of header, two 32-row decimal tables of 35-byte rows
 // with their comments, the 40 hexadecimal rows of the class bitmaps (43 bytes) with an empty
 // line after each map, and the 32 labelled rows (57 bytes) of the type table with the trailer.
-inline constexpr std::size_t table_source_length = 578 + (32 * 35 + 1) + 44 + (32 * 35 + 1) +
-                                                   313 + (40 * 43 + 10) + 261 + (32 * 57) + 27;
+inline constexpr std::size_t table_source_length =
+    578 + (32 * 35 + 1) + 44 + (32 * 35 + 1) + 313 + (40 * 43 + 10) + 261 + (32 * 57) + 27;
 
 using table_source = std::array<char, table_source_length>;
 

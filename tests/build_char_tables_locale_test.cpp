@@ -66,9 +66,8 @@ TEST_F(Latin1Block, FollowsThePlatform) {
     type |= std::isdigit(c) ? 0x04 : 0;
     type |= std::isxdigit(c) ? 0x08 : 0;
     type |= std::isalnum(c) || c == '_' ? 0x10 : 0;
-    type |= c == 0 || std::string_view("*+?{^.$|()[").find(char(c)) != std::string_view::npos
-                ? 0x80
-                : 0;
+    type |= c == 0 || std::string_view("*+?{^.$|()[").find(char(c)) != std::string_view::npos ? 0x80
+                                                                                              : 0;
     EXPECT_EQ(at(char_types_offset + c), type) << "type[" << c << "]";
   }
 }

@@ -39,8 +39,8 @@ constexpr code_set c_print = {{32, 126}};
 constexpr code_set c_punct = {{33, 47}, {58, 64}, {91, 96}, {123, 126}};
 constexpr code_set c_cntrl = {{0, 31}, {127, 127}};
 // Binary zero and the metacharacters * + ? { ^ . $ | ( ) [
-constexpr code_set c_meta = {{0, 0},   {36, 36}, {40, 43}, {46, 46},   {63, 63},
-                             {91, 91}, {94, 94}, {123, 124}};
+constexpr code_set c_meta = {{0, 0},   {36, 36}, {40, 43}, {46, 46},
+                             {63, 63}, {91, 91}, {94, 94}, {123, 124}};
 
 std::string hex(unsigned v) {
   char s[8];

@@ -48,9 +48,8 @@ TEST(TableSource, Shape) {
       trailing_blank.push_back(i + 1);
     }
   }
-  const std::vector<std::size_t> want_empty = {4,   8,   12,  14,  16,  49,  51,
-                                               84,  90,  95,  100, 105, 110, 115,
-                                               120, 125, 130, 135, 140, 149, 182};
+  const std::vector<std::size_t> want_empty = {4,   8,   12,  14,  16,  49,  51,  84,  90,  95, 100,
+                                               105, 110, 115, 120, 125, 130, 135, 140, 149, 182};
   EXPECT_EQ(empty, want_empty);
   EXPECT_EQ(trailing_blank, (std::vector<std::size_t>{5, 6}));
 }
@@ -114,9 +113,8 @@ TEST(TableSource, TypeRowLabels) {
     int row;
     std::string_view label;
   } cases[] = {
-      {1, "  0-  7"},  {4, " 24- 31"},  {5, "   - ' "},  {6, " ( - / "},
-      {12, " X - _ "}, {16, " x -127"}, {17, "128-135"}, {18, "136-143"},
-      {31, "240-247"}, {32, "248-255"},
+      {1, "  0-  7"},  {4, " 24- 31"},  {5, "   - ' "},  {6, " ( - / "},  {12, " X - _ "},
+      {16, " x -127"}, {17, "128-135"}, {18, "136-143"}, {31, "240-247"}, {32, "248-255"},
   };
   for (const auto &c : cases) {
     const std::string &line = lines[150 - 1 + c.row - 1];
@@ -156,7 +154,8 @@ TEST(TableSource, CarriesEveryByteInOrder) {
   for (const auto &t : tables) {
     for (std::size_t row = 0; row < t.rows; ++row) {
       // An empty line follows each class map's four rows.
-      const std::size_t line_no = t.first_line + row + (t.offset == class_maps_offset ? row / 4 : 0);
+      const std::size_t line_no =
+          t.first_line + row + (t.offset == class_maps_offset ? row / 4 : 0);
       const std::string &line = lines[line_no - 1];
       std::string want = "  ";
       for (std::size_t i = 0; i < 8; ++i) {

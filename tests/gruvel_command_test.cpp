@@ -21,8 +21,8 @@ const std::string gruvel_no_memory = GRUVEL_NO_MEMORY_PATH;
 // that exists and would change the tables if the command let them.
 std::vector<std::string> latin1_env() {
   const char *locpath = std::getenv("LOCPATH");
-  return {"LOCPATH=" + std::string(locpath != nullptr ? locpath : ""),
-          "LANG=de_DE.ISO-8859-1", "LC_ALL=de_DE.ISO-8859-1", "LC_CTYPE=de_DE.ISO-8859-1"};
+  return {"LOCPATH=" + std::string(locpath != nullptr ? locpath : ""), "LANG=de_DE.ISO-8859-1",
+          "LC_ALL=de_DE.ISO-8859-1", "LC_CTYPE=de_DE.ISO-8859-1"};
 }
 
 std::string failure_line(const char *what, int error) {
