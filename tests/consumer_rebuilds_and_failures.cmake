@@ -2,10 +2,12 @@
 # what each build tool does across rebuilds: nothing when nothing changed; new tables and a
 # recompiled zelk.c when gruvel changed; and, when gruvel fails, a failed build that keeps
 # the earlier chartables.c as it was, or leaves none, and no partial file, however often it is
-# run. Then a cross build that cannot run the gruvel it builds must stop at configuration.
+# run. Then a cross build that cannot run the gruvel it builds must stop at configuration,
+# and one with an emulator must run gruvel through it.
 #
 #   cmake -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install prefix>
 #         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DFAILING_GRUVEL=<script>
+#         -DEMULATOR=<script>
 #         -P consumer_rebuilds_and_failures.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -117,6 +119,18 @@ configure("${WORK}/cross_host_gruvel" result output -G Ninja
           "-DGRUVEL_EXECUTABLE=${PREFIX}/bin/gruvel")
 check("a cross build with GRUVEL_EXECUTABLE did not configure:\n${output}"
         result EQUAL 0)
+# An emulator runs the gruvel that the cross build makes.
+set(emulated "${WORK}/cross_emulator")
+set(notes "${emulated}/emulator_notes.txt")
+configure("${emulated}" result output -G Ninja "-DGRUVEL_SOURCE_DIR=${gruvel_source}"
+          -DCMAKE_SYSTEM_NAME=Linux "-DCMAKE_CROSSCOMPILING_EMULATOR=${EMULATOR}")
+check("a cross build with an emulator did not configure:\n${output}" result EQUAL 0)
+run(result output "${CMAKE_COMMAND}" --build "${emulated}" --target check_tables)
+check("a cross build with an emulator did not build:\n${output}" result EQUAL 0)
+run(result output "${emulated}/check_tables" "${EXPECTED_TABLES}")
+check("the emulated gruvel's tables: ${output}" result EQUAL 0)
+file(STRINGS "${notes}" ran)
+check("the emulator did not run gruvel: ${ran}" ran MATCHES "gruvel/gruvel$")
 
 get_property(failed GLOBAL PROPERTY failed_checks)
 list(LENGTH failed failures)

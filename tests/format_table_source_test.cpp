@@ -170,6 +170,25 @@ TEST(TableSource, CarriesEveryByteInOrder) {
       EXPECT_EQ(line.substr(0, want.size()), want) << "line " << line_no;
     }
   }
+  // The labels ask the locale, not the block's print map, which is noise here.
+  EXPECT_EQ(lines[154 - 1].substr(43), "/*    - '  */");
+  EXPECT_EQ(lines[165 - 1].substr(43), "/*  x -127 */");
+  EXPECT_EQ(lines[166 - 1].substr(43), "/* 128-135 */");
+}
+
+// With a Latin-1 locale in force the accented letters print, and their rows say so; the
+// C1 controls still do not. The text keeps its lines and its length.
+TEST(TableSource, LabelsFollowTheLocaleInForce) {
+  const char *locpath = std::getenv("LOCPATH");
+  ASSERT_NE(std::setlocale(LC_CTYPE, "de_DE.ISO-8859-1"), nullptr)
+      << "no de_DE.ISO-8859-1; LOCPATH=" << (locpath != nullptr ? locpath : "(unset)");
+  const char_tables block{};
+  const auto lines = lines_of(format_table_source(block));
+  std::setlocale(LC_CTYPE, "C");
+  ASSERT_EQ(lines.size(), 183U);
+  EXPECT_EQ(lines[166 - 1].substr(43), "/* 128-135 */");
+  EXPECT_EQ(lines[179 - 1].substr(43), "/*  \xe8 - \xef  */");
+  EXPECT_EQ(lines[181 - 1].substr(43), "/*  \xf8 - \xff  */");
 }
 
 }  // namespace
