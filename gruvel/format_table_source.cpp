@@ -59,11 +59,12 @@ static_assert(header.size() == 578 && case_flip_comment.size() == 44 &&
               "table_source_length counts these texts");
 
 constexpr std::size_t values_per_row = 8;
+constexpr std::size_t rows_per_table = char_codes / values_per_row;
 constexpr std::size_t rows_per_map = class_map_length / values_per_row;
 
 using bytes = std::span<const std::uint8_t>;
 
-char *put(char *at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+char *put_text(char *at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
 // "%3d" for 0 to 255.
 char *put_decimal(char *at, unsigned value) {
@@ -83,32 +84,26 @@ char *put_hex(char *at, unsigned value) {
   return at + 4;
 }
 
-char *put_decimal_rows(char *at, bytes table) {
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (i % values_per_row == 0) {
-      at = put(at, "  ");
-    }
-    at = put_decimal(at, table[i]);
+using put_value = char *(*)(char *, unsigned);
+
+// Two blanks, then each value of the row followed by a comma.
+char *put_row(char *at, bytes row, put_value put) {
+  at = put_text(at, "  ");
+  for (const std::uint8_t value : row) {
+    at = put(at, value);
     *at++ = ',';
-    if (i % values_per_row == values_per_row - 1) {
-      *at++ = '\n';
-    }
   }
   return at;
 }
 
-char *put_hex_rows(char *at, bytes table) {
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (i % values_per_row == 0) {
-      at = put(at, "  ");
-    }
-    at = put_hex(at, table[i]);
-    *at++ = ',';
-    if (i % values_per_row == values_per_row - 1) {
+// Rows of eight values, with an empty line after each group of rows: after the whole of a
+// case table, after each class map.
+char *put_rows(char *at, bytes table, put_value put, std::size_t rows_per_group) {
+  for (std::size_t row = 0; row * values_per_row < table.size(); ++row) {
+    at = put_row(at, table.subspan(row * values_per_row, values_per_row), put);
+    *at++ = '\n';
+    if (row % rows_per_group == rows_per_group - 1) {
       *at++ = '\n';
-      if (i / values_per_row % rows_per_map == rows_per_map - 1) {
-        *at++ = '\n';
-      }
     }
   }
   return at;
@@ -118,36 +113,34 @@ char *put_hex_rows(char *at, bytes table) {
 // does not; both forms have the same width, so the labels line up.
 char *put_label(char *at, int first, int last) {
   if (std::isprint(first)) {
-    at = put(at, " ");
+    at = put_text(at, " ");
     *at++ = static_cast<char>(first);
-    at = put(at, " -");
+    at = put_text(at, " -");
   } else {
     at = put_decimal(at, static_cast<unsigned>(first));
     *at++ = '-';
   }
   if (std::isprint(last)) {
-    at = put(at, " ");
+    at = put_text(at, " ");
     *at++ = static_cast<char>(last);
-    at = put(at, " ");
+    at = put_text(at, " ");
   } else {
     at = put_decimal(at, static_cast<unsigned>(last));
   }
   return at;
 }
 
-// The last value of the array has no comma: its row closes the array.
 char *put_labelled_rows(char *at, bytes table) {
   for (std::size_t first = 0; first < table.size(); first += values_per_row) {
-    at = put(at, "  ");
-    for (std::size_t i = first; i < first + values_per_row; ++i) {
-      at = put_hex(at, table[i]);
-      if (i + 1 < table.size()) {
-        *at++ = ',';
-      }
+    at = put_row(at, table.subspan(first, values_per_row), put_hex);
+    if (first + values_per_row < table.size()) {
+      at = put_text(at, " /* ");
+    } else {
+      // The last value of the array has no comma: its row closes the array.
+      at = put_text(at - 1, "};/* ");
     }
-    at = put(at, first + values_per_row < table.size() ? " /* " : "};/* ");
     at = put_label(at, static_cast<int>(first), static_cast<int>(first + values_per_row - 1));
-    at = put(at, " */\n");
+    at = put_text(at, " */\n");
   }
   return at;
 }
@@ -158,16 +151,15 @@ table_source format_table_source(const char_tables &block) {
   const bytes all{block};
   table_source text;
   char *at = text.data();
-  at = put(at, header);
-  at = put_decimal_rows(at, all.subspan(lower_case_offset, char_codes));
-  at = put(at, "\n");
-  at = put(at, case_flip_comment);
-  at = put_decimal_rows(at, all.subspan(case_flip_offset, char_codes));
-  at = put(at, "\n");
-  at = put(at, class_maps_comment);
-  at = put_hex_rows(at, all.subspan(class_maps_offset, class_map_count * class_map_length));
-  at = put(at, char_types_comment);
+  at = put_text(at, header);
+  at = put_rows(at, all.subspan(lower_case_offset, char_codes), put_decimal, rows_per_table);
+  at = put_text(at, case_flip_comment);
+  at = put_rows(at, all.subspan(case_flip_offset, char_codes), put_decimal, rows_per_table);
+  at = put_text(at, class_maps_comment);
+  at = put_rows(at, all.subspan(class_maps_offset, class_map_count * class_map_length), put_hex,
+                rows_per_map);
+  at = put_text(at, char_types_comment);
   at = put_labelled_rows(at, all.subspan(char_types_offset, char_codes));
-  put(at, trailer);
+  put_text(at, trailer);
   return text;
 }
