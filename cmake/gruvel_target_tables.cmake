@@ -11,7 +11,8 @@ set(GRUVEL_EXECUTABLE "" CACHE FILEPATH
 # Generates zelk's character tables source for <target> at build time and makes it ready for
 # the target's sources to #include.
 #
-#   <target>     a target of the calling build whose sources #include the tables.
+#   <target>     a target whose sources #include the tables, defined in the directory that
+#                calls this function.
 #   OUTPUT_NAME  the name of the generated file; chartables.c when not given.
 #
 # The file is written into a folder of its own in the caller's binary dir, which is added to
@@ -21,8 +22,8 @@ set(GRUVEL_EXECUTABLE "" CACHE FILEPATH
 # which replaces the output only when gruvel succeeds: a failed run stops the build with
 # gruvel's message and leaves no partial file and any earlier output as it was.
 #
-# The cache variable GRUVEL_EXECUTABLE names a gruvel to run instead of gruvel::gruvel, as a
-# cross build needs: a gruvel built for the target machine runs only under
+# The cache variable GRUVEL_EXECUTABLE, a full path, names a gruvel to run instead of
+# gruvel::gruvel, as a cross build needs: a gruvel built for the target machine runs only under
 # CMAKE_CROSSCOMPILING_EMULATOR.
 #
 # Example:
@@ -44,6 +45,10 @@ function(gruvel_target_tables target)
   endif()
 
   if(GRUVEL_EXECUTABLE)
+    if(NOT IS_ABSOLUTE "${GRUVEL_EXECUTABLE}")
+      message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE must be a full path, "
+                          "not ${GRUVEL_EXECUTABLE}")
+    endif()
     set(command "${GRUVEL_EXECUTABLE}")
     set(depends "${GRUVEL_EXECUTABLE}")
   elseif(TARGET gruvel::gruvel)
