@@ -1,5 +1,7 @@
 # Runs gruvel into a temporary file beside OUTPUT and puts it in place only when gruvel
-# succeeds, so a failed run leaves no partial file and keeps an earlier one as it was.
+# succeeds, so a failed run leaves no partial file and keeps an earlier one as it was. On
+# failure it names the program that was run and how it failed, beside gruvel's own message:
+# Make does not echo the commands it runs.
 #
 #   cmake -DGRUVEL_COMMAND=<command;args> -DOUTPUT=<file> -P gruvel_run.cmake
 
@@ -11,6 +13,12 @@ set(partial "${OUTPUT}.partial")
 execute_process(COMMAND ${GRUVEL_COMMAND} OUTPUT_FILE "${partial}" RESULT_VARIABLE result)
 if(NOT result STREQUAL "0")
   file(REMOVE "${partial}")
-  message(FATAL_ERROR "gruvel failed (${result}); ${OUTPUT} was not written")
+  list(JOIN GRUVEL_COMMAND " " program)
+  if(result MATCHES "^[0-9]+$")
+    set(how "exited with status ${result}")
+  else()
+    set(how "failed: ${result}")
+  endif()
+  message(FATAL_ERROR "${program} ${how}; ${OUTPUT} was not written")
 endif()
 file(RENAME "${partial}" "${OUTPUT}")

@@ -4,7 +4,9 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(GRUVEL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/gruvel" CACHE STRING
+# Under share, not lib: a build tool serves consumers of every architecture, and lib may be a
+# multiarch folder (lib/x86_64-linux-gnu) that a 32-bit consumer does not search.
+set(GRUVEL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_DATADIR}/cmake/gruvel" CACHE STRING
     "Where the installed gruvel CMake package goes, relative to the prefix")
 
 install(TARGETS gruvel EXPORT gruvel-targets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")

@@ -1,53 +1,48 @@
 # Builds the zelk consumer against an installed gruvel with Ninja and with Make, and checks
 # what each build tool does across rebuilds: nothing when nothing changed; new tables and a
-# recompiled zelk.c when gruvel changed; and, when gruvel fails, a failed build that keeps
-# the earlier chartables.c as it was, or leaves none, and no partial file, however often it is
-# run. Then a cross build that cannot run the gruvel it builds must stop at configuration,
-# and one with an emulator must run gruvel through it.
+# recompiled zelk.c when gruvel changed; the tables made again when deleted by hand; and, when
+# gruvel fails, a failed build that names the program and its status beside gruvel's message,
+# keeps the earlier chartables.c as it was, or leaves none, and no partial file, however often
+# it is run. Then a cross build that cannot run the gruvel it builds must stop at
+# configuration, and one with an emulator must run gruvel through it.
 #
 #   cmake -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install prefix>
 #         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DFAILING_GRUVEL=<script>
-#         -DEMULATOR=<script>
-#         -P consumer_rebuilds_and_failures.cmake
+#         -DEMULATOR=<script> -P consumer_rebuilds_and_failures.cmake
 
 cmake_minimum_required(VERSION 3.25)
-
-# check(<message> <condition>...): counts a failure when the condition does not hold.
-function(check message)
-  if(NOT (${ARGN}))
-    message(SEND_ERROR "${message}")
-    set_property(GLOBAL APPEND PROPERTY failed_checks "${message}")
-  endif()
-endfunction()
-
-# run(<result var> <output var> <command>...): runs a command, its output kept.
-function(run result_var output_var)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
-                  ERROR_VARIABLE output)
-  set(${result_var} "${result}" PARENT_SCOPE)
-  set(${output_var} "${output}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 
 function(configure bin result_var output_var)
-  run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}" -DCMAKE_PREFIX_PATH=${PREFIX}
-      -DEXPECTED_TABLES=${EXPECTED_TABLES} -DCMAKE_C_COMPILER=${C_COMPILER} ${ARGN})
+  run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}" -DEXPECTED_TABLES=${EXPECTED_TABLES}
+      -DCMAKE_C_COMPILER=${C_COMPILER} ${ARGN})
   set(${result_var} "${result}" PARENT_SCOPE)
   set(${output_var} "${output}" PARENT_SCOPE)
 endfunction()
 
-# check_failing_builds(<build dir> <what> [<earlier text>]): builds twice with a failing
-# gruvel. Each build must fail with gruvel's message and leave no partial file, and the tables
-# as they were: the earlier text where there was one, else none.
-function(check_failing_builds bin what)
+function(check_tables bin what)
+  run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" --output-on-failure)
+  check("${what}: the tables are wrong:\n${output}" result EQUAL 0)
+endfunction()
+
+# check_failing_builds(<build dir> <what> <program> [<earlier text>]): builds twice with a
+# failing gruvel. Each build must fail with gruvel's message and the program that failed,
+# and leave no partial file, and the tables as they were: the earlier text where there was
+# one, else none.
+function(check_failing_builds bin what program)
   set(tables "${bin}/check_tables_gruvel/chartables.c")
   foreach(attempt IN ITEMS first second)
     run(result output "${CMAKE_COMMAND}" --build "${bin}")
+    string(REGEX REPLACE "[ \n]+" " " said "${output}")
     check("${what}: ${attempt} failing build succeeded:\n${output}" NOT result EQUAL 0)
-    string(FIND "${output}" "${failure_message}" at)
+    string(FIND "${said}" "${failure_message}" at)
     check("${what}: gruvel's message is not in the build's:\n${output}" at GREATER -1)
+    string(FIND "${said}" "${program} exited with status 1" at)
+    check("${what}: the build does not name ${program} and its status:\n${output}"
+          at GREATER -1)
     check("${what}: a failed run left a partial file" NOT EXISTS "${tables}.partial")
-    if(ARGC GREATER 2)
-      set(earlier "${ARGV2}")
+    if(ARGC GREATER 3)
+      set(earlier "${ARGV3}")
       file(READ "${tables}" kept)
       check("${what}: a failed run changed chartables.c" kept STREQUAL earlier)
     else()
@@ -57,23 +52,24 @@ function(check_failing_builds bin what)
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
-set(stand_in "${WORK}/failing_gruvel.sh")
-file(COPY "${FAILING_GRUVEL}" DESTINATION "${WORK}")
 set(failure_message "gruvel: cannot write standard output: No space left on device")
 
 foreach(generator IN ITEMS Ninja "Unix Makefiles")
   string(MAKE_C_IDENTIFIER "${generator}" name)
   set(bin "${WORK}/${name}")
   set(tables "${bin}/check_tables_gruvel/chartables.c")
+  # A prefix of its own, whose gruvel this build may replace.
+  set(prefix "${WORK}/${name}_prefix")
+  file(COPY "${PREFIX}/" DESTINATION "${prefix}")
+  set(gruvel "${prefix}/bin/gruvel")
 
-  configure("${bin}" result output -G "${generator}")
+  configure("${bin}" result output -G "${generator}" "-DCMAKE_PREFIX_PATH=${prefix}")
   check("${generator}: configure failed:\n${output}" result EQUAL 0)
   run(result output "${CMAKE_COMMAND}" --build "${bin}")
   check("${generator}: first build failed:\n${output}" result EQUAL 0)
   check("${generator}: first build did not run gruvel:\n${output}"
         output MATCHES "Generating chartables.c")
-  run(result output "${bin}/check_tables" "${EXPECTED_TABLES}")
-  check("${generator}: ${output}" result EQUAL 0)
+  check_tables("${bin}" "${generator}")
   file(READ "${tables}" generated)
 
   run(result output "${CMAKE_COMMAND}" --build "${bin}")
@@ -81,22 +77,28 @@ foreach(generator IN ITEMS Ninja "Unix Makefiles")
   check("${generator}: a build with nothing changed did work:\n${output}"
         NOT output MATCHES "Generating|Building C object")
 
-  file(TOUCH "${PREFIX}/bin/gruvel")
+  file(TOUCH "${gruvel}")
   run(result output "${CMAKE_COMMAND}" --build "${bin}")
   check("${generator}: build after a new gruvel failed:\n${output}" result EQUAL 0)
   check("${generator}: a new gruvel did not regenerate and recompile:\n${output}"
         output MATCHES "Generating chartables.c" AND output MATCHES "zelk\\.c\\.o")
 
-  # A gruvel that writes part of the text and fails, newer than the generated file.
-  file(TOUCH "${stand_in}")
-  configure("${bin}" result output "-DGRUVEL_EXECUTABLE=${stand_in}")
-  check("${generator}: configure with the stand-in failed:\n${output}" result EQUAL 0)
-  check_failing_builds("${bin}" "${generator}" "${generated}")
+  file(REMOVE "${tables}")
+  run(result output "${CMAKE_COMMAND}" --build "${bin}")
+  check("${generator}: build after deleting chartables.c failed:\n${output}" result EQUAL 0)
+  check("${generator}: a deleted chartables.c was not made again:\n${output}"
+        output MATCHES "Generating chartables.c" AND EXISTS "${tables}")
+  check_tables("${bin}" "${generator}, tables made again")
+
+  # A new gruvel that writes part of the text and fails.
+  file(COPY_FILE "${FAILING_GRUVEL}" "${gruvel}")
+  file(TOUCH "${gruvel}")
+  check_failing_builds("${bin}" "${generator}" "${gruvel}" "${generated}")
 
   set(fresh "${WORK}/${name}_fresh")
-  configure("${fresh}" result output -G "${generator}" "-DGRUVEL_EXECUTABLE=${stand_in}")
+  configure("${fresh}" result output -G "${generator}" "-DCMAKE_PREFIX_PATH=${prefix}")
   check("${generator}: configure of a fresh build failed:\n${output}" result EQUAL 0)
-  check_failing_builds("${fresh}" "${generator}, fresh")
+  check_failing_builds("${fresh}" "${generator}, fresh" "${gruvel}")
 endforeach()
 
 # Cross builds: the gruvel that the build would make cannot run here.
@@ -123,9 +125,4 @@ check("the emulated gruvel's tables: ${output}" result EQUAL 0)
 file(STRINGS "${notes}" ran)
 check("the emulator did not run gruvel: ${ran}" ran MATCHES "gruvel/gruvel$")
 
-get_property(failed GLOBAL PROPERTY failed_checks)
-list(LENGTH failed failures)
-if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} checks failed")
-endif()
-message(STATUS "all checks passed")
+finish_checks()

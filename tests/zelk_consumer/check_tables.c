@@ -1,5 +1,6 @@
 /* check_tables EXPECTED: exits 0 when the compiled array holds exactly the bytes of the file
-   EXPECTED, else says where they differ and exits 1. */
+   EXPECTED, and so does the second array where the build has one (ZELK_SECOND_TABLES), else
+   says where they differ and exits 1. */
 
 #include <stdio.h>
 
@@ -26,6 +27,13 @@ int main(int argc, char **argv) {
       fprintf(stderr, "array[%lu] = 0x%02x, want 0x%02x\n", i, zelk_tables()[i], expected[i]);
       return 1;
     }
+#ifdef ZELK_SECOND_TABLES
+    if (zelk_second_tables()[i] != expected[i]) {
+      fprintf(stderr, "second array[%lu] = 0x%02x, want 0x%02x\n", i, zelk_second_tables()[i],
+              expected[i]);
+      return 1;
+    }
+#endif
   }
   printf("%lu bytes as expected\n", length);
   return 0;

@@ -7,6 +7,7 @@ extern "C" {
 
 const unsigned char *zelk_tables(void);
 unsigned long zelk_tables_length(void);
+const unsigned char *zelk_second_tables(void);
 
 #ifdef __cplusplus
 }
