@@ -1,5 +1,6 @@
-# Installs the command, its man page and a relocatable CMake package that exports the
-# command as gruvel::gruvel and defines gruvel_target_tables().
+# Installs the command, its man page, a relocatable CMake package that exports the command as
+# gruvel::gruvel and defines gruvel_target_tables(), and gruvel.pc, whose variable gruvel names
+# the command for Meson and autotools builds.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -25,4 +26,23 @@ install(FILES
   cmake/gruvel_target_tables.cmake
   cmake/gruvel_run.cmake
   DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
-install(FILES doc/gruvel.1 DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${PROJECT_BINARY_DIR}/doc/gruvel.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+
+# gruvel.pc holds nothing architecture-specific, so it goes under share. It finds the prefix
+# from its own folder, so it stays right when the prefix is moved or installed elsewhere.
+set(GRUVEL_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_DATADIR}/pkgconfig" CACHE STRING
+    "Where gruvel.pc goes, relative to the prefix")
+if(IS_ABSOLUTE "${GRUVEL_INSTALL_PKGCONFIGDIR}")
+  set(GRUVEL_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH up "/prefix/${GRUVEL_INSTALL_PKGCONFIGDIR}" "/prefix")
+  string(REGEX REPLACE "/$" "" up "${up}")
+  set(GRUVEL_PC_PREFIX "\${pcfiledir}/${up}")
+endif()
+if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
+  set(GRUVEL_PC_BINDIR "${CMAKE_INSTALL_BINDIR}")
+else()
+  set(GRUVEL_PC_BINDIR "\${prefix}/${CMAKE_INSTALL_BINDIR}")
+endif()
+configure_file(cmake/gruvel.pc.in "${PROJECT_BINARY_DIR}/gruvel.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/gruvel.pc" DESTINATION "${GRUVEL_INSTALL_PKGCONFIGDIR}")

@@ -1,0 +1,113 @@
+# A cross build as Yocto or Buildroot make it: gruvel built for aarch64 and installed into a
+# sysroot, where the consumer's cross build finds its package. The build must run that gruvel
+# through the emulator and get the native text byte for byte; without an emulator,
+# configuration must stop and name GRUVEL_EXECUTABLE; with GRUVEL_EXECUTABLE naming the native
+# gruvel, the build needs no emulator. A native build handed the aarch64 gruvel must fail
+# naming it.
+#
+#   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<native install>
+#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DREQUIRE_TOOLS=<bool>
+#         -P cross_aarch64_sysroot.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+
+find_test_tools(missing aarch64-linux-gnu-gcc aarch64-linux-gnu-g++ qemu-aarch64)
+if(missing)
+  return()
+endif()
+# Where Debian's cross compilers keep the aarch64 C library, for the emulator to load.
+set(target_libc /usr/aarch64-linux-gnu)
+
+file(REMOVE_RECURSE "${WORK}")
+set(sysroot "${WORK}/sysroot")
+set(toolchain "${WORK}/aarch64-linux-gnu.cmake")
+file(WRITE "${toolchain}" "
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(CMAKE_C_COMPILER [[${GRUVEL_TOOL_aarch64-linux-gnu-gcc}]])
+set(CMAKE_CXX_COMPILER [[${GRUVEL_TOOL_aarch64-linux-gnu-g++}]])
+set(CMAKE_FIND_ROOT_PATH [[${sysroot}]])
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+")
+set(emulated_toolchain "${WORK}/aarch64-linux-gnu-qemu.cmake")
+file(WRITE "${emulated_toolchain}" "
+include([[${toolchain}]])
+set(CMAKE_CROSSCOMPILING_EMULATOR [[${GRUVEL_TOOL_qemu-aarch64}]] -L [[${target_libc}]])
+")
+
+# gruvel for aarch64, installed into the sysroot as a distribution's package would be.
+set(gruvel_build "${WORK}/gruvel_aarch64")
+run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${gruvel_build}" -G Ninja
+    "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" -DCMAKE_BUILD_TYPE=Release -DGRUVEL_TESTS=OFF
+    -DGRUVEL_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr)
+check("configuring gruvel for aarch64 failed:\n${output}" result EQUAL 0)
+run(result output "${CMAKE_COMMAND}" --build "${gruvel_build}")
+check("building gruvel for aarch64 failed:\n${output}" result EQUAL 0)
+run(result output "${CMAKE_COMMAND}" -E env "DESTDIR=${sysroot}"
+    "${CMAKE_COMMAND}" --install "${gruvel_build}")
+check("installing gruvel into the sysroot failed:\n${output}" result EQUAL 0)
+set(target_gruvel "${sysroot}/usr/bin/gruvel")
+
+run(result native "${PREFIX}/bin/gruvel")
+check("the native gruvel failed" result EQUAL 0)
+
+# cross_build(<name> <toolchain> <result var> <output var> <option>...): configures and builds
+# the consumer for aarch64 against the sysroot.
+function(cross_build name toolchain result_var output_var)
+  set(bin "${WORK}/${name}")
+  run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}" -G Ninja
+      "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}" ${ARGN})
+  if(result EQUAL 0)
+    run(result build_output "${CMAKE_COMMAND}" --build "${bin}")
+    string(APPEND output "${build_output}")
+  endif()
+  set(${result_var} "${result}" PARENT_SCOPE)
+  set(${output_var} "${output}" PARENT_SCOPE)
+endfunction()
+
+function(check_text name what)
+  set(tables "${WORK}/${name}/check_tables_gruvel/chartables.c")
+  if(EXISTS "${tables}")
+    file(READ "${tables}" text)
+  endif()
+  check("${what}: chartables.c is not the native text" text STREQUAL native)
+endfunction()
+
+cross_build(with_emulator "${emulated_toolchain}" result output)
+check("the cross build with an emulator failed:\n${output}" result EQUAL 0)
+check_text(with_emulator "through the emulator")
+# The test of the array runs the aarch64 check_tables through the emulator too.
+run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${WORK}/with_emulator"
+    --output-on-failure)
+check("the cross-built array is wrong:\n${output}" result EQUAL 0)
+
+cross_build(without_emulator "${toolchain}" result output)
+check("a cross build with no way to run the sysroot's gruvel configured:\n${output}"
+      NOT result EQUAL 0)
+string(REGEX REPLACE "[ \n]+" " " said "${output}")
+check("the stop does not say why and what to set:\n${output}"
+      said MATCHES "built for Linux aarch64, cannot run .*GRUVEL_EXECUTABLE")
+
+cross_build(native_gruvel "${toolchain}" result output "-DGRUVEL_EXECUTABLE=${PREFIX}/bin/gruvel")
+check("the cross build with the native gruvel failed:\n${output}" result EQUAL 0)
+check_text(native_gruvel "native GRUVEL_EXECUTABLE")
+
+# Handed to a native build, the aarch64 gruvel fails, and the build says which program did.
+if(NOT EXISTS /proc/sys/fs/binfmt_misc/qemu-aarch64)
+  set(bin "${WORK}/wrong_architecture")
+  run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}" -G "Unix Makefiles"
+      "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
+      "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DGRUVEL_EXECUTABLE=${target_gruvel}")
+  check("configuring with the aarch64 gruvel failed:\n${output}" result EQUAL 0)
+  run(result output "${CMAKE_COMMAND}" --build "${bin}")
+  string(REGEX REPLACE "[ \n]+" " " said "${output}")
+  check("a native build ran the aarch64 gruvel:\n${output}" NOT result EQUAL 0)
+  check("the failed build does not name the program that failed:\n${output}"
+        said MATCHES "${target_gruvel} (exited with status|failed)")
+endif()
+
+finish_checks()

@@ -1,0 +1,37 @@
+# gruvel.pc read with pkg-config after the installed prefix was moved: its variable gruvel
+# must name the moved command, its version the project's, and it must give no compiler or
+# linker flags.
+#
+#   cmake -DSTAGED=<installed prefix> -DWORK=<dir> -DVERSION=<version> -DREQUIRE_TOOLS=<bool>
+#         -P pkg_config_moved_prefix.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+
+find_test_tools(missing pkg-config)
+if(missing)
+  return()
+endif()
+file(REMOVE_RECURSE "${WORK}")
+set(moved "${WORK}/elsewhere/usr")
+file(COPY "${STAGED}/" DESTINATION "${moved}")
+set(pkg_config "${CMAKE_COMMAND}" -E env "PKG_CONFIG_PATH=${moved}/share/pkgconfig"
+               "${GRUVEL_TOOL_pkg-config}")
+
+execute_process(COMMAND ${pkg_config} --variable=gruvel gruvel RESULT_VARIABLE result
+                OUTPUT_VARIABLE named OUTPUT_STRIP_TRAILING_WHITESPACE)
+check("pkg-config did not read gruvel.pc" result EQUAL 0)
+cmake_path(SET named NORMALIZE "${named}")
+check("gruvel.pc names ${named}, not the moved ${moved}/bin/gruvel"
+      named STREQUAL "${moved}/bin/gruvel")
+run(result output "${named}")
+check("the command that gruvel.pc names did not run: ${output}" result EQUAL 0)
+
+execute_process(COMMAND ${pkg_config} --modversion gruvel OUTPUT_VARIABLE version
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+check("gruvel.pc has version ${version}, want ${VERSION}" version STREQUAL VERSION)
+execute_process(COMMAND ${pkg_config} --cflags --libs gruvel OUTPUT_VARIABLE flags
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+check("gruvel.pc gives flags: ${flags}" NOT flags)
+
+finish_checks()

@@ -1,0 +1,57 @@
+# gruvel installed as a distribution packages it: configured for the prefix /usr, which gives
+# Debian's multiarch lib folder, and staged with DESTDIR. The CMake package and gruvel.pc
+# must stand under share, where consumers of every architecture look; gruvel::gruvel must
+# carry no usage requirements; a consumer must find the package in the staged prefix.
+#
+#   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DEXPECTED_TABLES=<file>
+#         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> -P staged_install.cmake
+#
+# The staged prefix is WORK/stage/usr.
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+
+file(REMOVE_RECURSE "${WORK}")
+set(build "${WORK}/build")
+set(prefix "${WORK}/stage/usr")
+run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${build}" -G Ninja
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DGRUVEL_TESTS=OFF
+    -DGRUVEL_BENCH=OFF "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+check("configuring gruvel for /usr failed:\n${output}" result EQUAL 0)
+run(result output "${CMAKE_COMMAND}" --build "${build}")
+check("building gruvel failed:\n${output}" result EQUAL 0)
+run(result output "${CMAKE_COMMAND}" -E env "DESTDIR=${WORK}/stage"
+    "${CMAKE_COMMAND}" --install "${build}")
+check("the staged install failed:\n${output}" result EQUAL 0)
+
+foreach(file IN ITEMS bin/gruvel share/cmake/gruvel/gruvel-config.cmake
+                      share/cmake/gruvel/gruvel-config-version.cmake
+                      share/cmake/gruvel/gruvel-targets.cmake share/pkgconfig/gruvel.pc
+                      share/man/man1/gruvel.1)
+  check("the install has no ${file}" EXISTS "${prefix}/${file}")
+endforeach()
+file(GLOB_RECURSE under_lib RELATIVE "${prefix}" "${prefix}/lib*/*")
+check("the install put files under lib, where another architecture does not look: ${under_lib}"
+      NOT under_lib)
+
+file(GLOB targets_files "${prefix}/share/cmake/gruvel/gruvel-targets*.cmake")
+foreach(file IN LISTS targets_files)
+  file(STRINGS "${file}" requirements REGEX "INTERFACE_")
+  check("${file} gives gruvel::gruvel usage requirements: ${requirements}"
+        NOT requirements)
+endforeach()
+
+file(READ "${prefix}/share/man/man1/gruvel.1" man_page)
+check("the man page does not carry the project's version" man_page MATCHES "\"gruvel ${VERSION}\"")
+
+set(bin "${WORK}/consumer")
+run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}" -G Ninja
+    "-DCMAKE_PREFIX_PATH=${prefix}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
+    "-DCMAKE_C_COMPILER=${C_COMPILER}")
+check("the consumer did not find the staged package:\n${output}" result EQUAL 0)
+run(result output "${CMAKE_COMMAND}" --build "${bin}")
+check("the consumer's build failed:\n${output}" result EQUAL 0)
+run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" --output-on-failure)
+check("the consumer's tables are wrong:\n${output}" result EQUAL 0)
+
+finish_checks()
