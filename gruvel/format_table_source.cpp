@@ -64,6 +64,13 @@ constexpr std::size_t rows_per_map = class_map_length / values_per_row;
 
 using bytes = std::span<const std::uint8_t>;
 
+// The bytes from first on, count of them. Spans are cut here from the data pointer rather
+// than with subspan(), whose bounds check under _GLIBCXX_ASSERTIONS (as distributions build)
+// calls into libstdc++; every cut is in bounds by the layout.
+bytes cut(const std::uint8_t *data, std::size_t first, std::size_t count) {
+  return {data + first, count};
+}
+
 char *put_text(char *at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
 // "%3d" for 0 to 255.
@@ -100,7 +107,7 @@ char *put_row(char *at, bytes row, put_value put) {
 // case table, after each class map.
 char *put_rows(char *at, bytes table, put_value put, std::size_t rows_per_group) {
   for (std::size_t row = 0; row * values_per_row < table.size(); ++row) {
-    at = put_row(at, table.subspan(row * values_per_row, values_per_row), put);
+    at = put_row(at, cut(table.data(), row * values_per_row, values_per_row), put);
     *at++ = '\n';
     if (row % rows_per_group == rows_per_group - 1) {
       *at++ = '\n';
@@ -132,7 +139,7 @@ char *put_label(char *at, int first, int last) {
 
 char *put_labelled_rows(char *at, bytes table) {
   for (std::size_t first = 0; first < table.size(); first += values_per_row) {
-    at = put_row(at, table.subspan(first, values_per_row), put_hex);
+    at = put_row(at, cut(table.data(), first, values_per_row), put_hex);
     if (first + values_per_row < table.size()) {
       at = put_text(at, " /* ");
     } else {
@@ -148,18 +155,18 @@ char *put_labelled_rows(char *at, bytes table) {
 }  // namespace
 
 table_source format_table_source(const char_tables &block) {
-  const bytes all{block};
+  const std::uint8_t *all = block.data();
   table_source text;
   char *at = text.data();
   at = put_text(at, header);
-  at = put_rows(at, all.subspan(lower_case_offset, char_codes), put_decimal, rows_per_table);
+  at = put_rows(at, cut(all, lower_case_offset, char_codes), put_decimal, rows_per_table);
   at = put_text(at, case_flip_comment);
-  at = put_rows(at, all.subspan(case_flip_offset, char_codes), put_decimal, rows_per_table);
+  at = put_rows(at, cut(all, case_flip_offset, char_codes), put_decimal, rows_per_table);
   at = put_text(at, class_maps_comment);
-  at = put_rows(at, all.subspan(class_maps_offset, class_map_count * class_map_length), put_hex,
+  at = put_rows(at, cut(all, class_maps_offset, class_map_count * class_map_length), put_hex,
                 rows_per_map);
   at = put_text(at, char_types_comment);
-  at = put_labelled_rows(at, all.subspan(char_types_offset, char_codes));
+  at = put_labelled_rows(at, cut(all, char_types_offset, char_codes));
   put_text(at, trailer);
   return text;
 }
