@@ -3,14 +3,18 @@
 #include <cctype>
 #include <cstring>
 
+// The tables are filled through a plain pointer to the block's bytes: std::array's operator[]
+// checks its bounds under _GLIBCXX_ASSERTIONS, as distributions build, by calling into
+// libstdc++, which the command does not otherwise need. Every index is in bounds by the layout.
+
 namespace {
 
-void set_bit(char_tables &block, std::size_t map, int c) {
+void set_bit(std::uint8_t *t, std::size_t map, int c) {
   const auto code = static_cast<std::size_t>(c);
-  block[class_maps_offset + map + code / 8] |= static_cast<std::uint8_t>(1U << (code % 8));
+  t[class_maps_offset + map + code / 8] |= static_cast<std::uint8_t>(1U << (code % 8));
 }
 
-void fill_case_tables(char_tables &t) {
+void fill_case_tables(std::uint8_t *t) {
   for (int c = 0; c < 256; ++c) {
     t[lower_case_offset + c] = static_cast<std::uint8_t>(std::tolower(c));
     t[case_flip_offset + c] =
@@ -18,8 +22,8 @@ void fill_case_tables(char_tables &t) {
   }
 }
 
-void fill_class_maps(char_tables &t) {
-  std::memset(t.data() + class_maps_offset, 0, class_map_count * class_map_length);
+void fill_class_maps(std::uint8_t *t) {
+  std::memset(t + class_maps_offset, 0, class_map_count * class_map_length);
   for (int c = 0; c < 256; ++c) {
     // The word map is digits, upper and lower case letters and the underscore; letters of a
     // locale that are neither upper nor lower case stay out of it.
@@ -59,7 +63,7 @@ void fill_class_maps(char_tables &t) {
   }
 }
 
-void fill_char_types(char_tables &t) {
+void fill_char_types(std::uint8_t *t) {
   for (int c = 0; c < 256; ++c) {
     unsigned type = 0;
     type |= std::isspace(c) ? type_space : 0U;
@@ -78,9 +82,10 @@ void fill_char_types(char_tables &t) {
 char_tables_ptr build_char_tables() {
   char_tables_ptr block{static_cast<char_tables *>(std::malloc(sizeof(char_tables)))};
   if (block) {
-    fill_case_tables(*block);
-    fill_class_maps(*block);
-    fill_char_types(*block);
+    std::uint8_t *const t = block.get()->data();
+    fill_case_tables(t);
+    fill_class_maps(t);
+    fill_char_types(t);
   }
   return block;
 }

@@ -64,9 +64,10 @@ constexpr std::size_t rows_per_map = class_map_length / values_per_row;
 
 using bytes = std::span<const std::uint8_t>;
 
-// The bytes from first on, count of them. Spans are cut here from the data pointer rather
-// than with subspan(), whose bounds check under _GLIBCXX_ASSERTIONS (as distributions build)
-// calls into libstdc++; every cut is in bounds by the layout.
+// The bytes from first on, count of them. Spans are cut here from the data pointer, and
+// digits looked up in a plain array, because subspan() and operator[] check their bounds
+// under _GLIBCXX_ASSERTIONS, as distributions build, by calling into libstdc++, which the
+// command does not otherwise need. Every index is in bounds by the layout.
 bytes cut(const std::uint8_t *data, std::size_t first, std::size_t count) {
   return {data + first, count};
 }
@@ -83,7 +84,7 @@ char *put_decimal(char *at, unsigned value) {
 
 // "0x%02x".
 char *put_hex(char *at, unsigned value) {
-  constexpr std::string_view digits = "0123456789abcdef";
+  constexpr char digits[] = "0123456789abcdef";
   at[0] = '0';
   at[1] = 'x';
   at[2] = digits[value >> 4 & 0xf];

@@ -12,5 +12,7 @@ int main() {
     std::fputs("gruvel: out of memory\n", stderr);
     return EXIT_FAILURE;
   }
-  return write_table_source(*block) ? EXIT_SUCCESS : EXIT_FAILURE;
+  // Through get(): unique_ptr's operator* checks for null by calling into libstdc++ under
+  // _GLIBCXX_ASSERTIONS, and the block is known not to be null here.
+  return write_table_source(*block.get()) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,0 +1,61 @@
+# gruvel for Windows, cross-built with MinGW-w64 with warnings as errors and run under Wine.
+# Windows's C runtime writes standard output in text mode, so every line feed arrives as a
+# carriage return and line feed: with those removed, the text must be the native one byte for
+# byte, with exit 0 and nothing on standard error. With standard output closed, gruvel must
+# exit 1 with one line on standard error.
+#
+#   cmake -DGRUVEL_SOURCE=<dir> -DWORK=<dir> -DPREFIX=<native install> -DREQUIRE_TOOLS=<bool>
+#         -P windows_wine.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+
+find_test_tools(missing x86_64-w64-mingw32-gcc x86_64-w64-mingw32-g++ wine sh)
+if(missing)
+  return()
+endif()
+
+file(REMOVE_RECURSE "${WORK}")
+set(toolchain "${WORK}/mingw-w64.cmake")
+file(WRITE "${toolchain}" "
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+set(CMAKE_C_COMPILER [[${GRUVEL_TOOL_x86_64-w64-mingw32-gcc}]])
+set(CMAKE_CXX_COMPILER [[${GRUVEL_TOOL_x86_64-w64-mingw32-g++}]])
+")
+set(build "${WORK}/build")
+run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${build}" -G Ninja
+    "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" -DCMAKE_BUILD_TYPE=Release -DGRUVEL_WERROR=ON
+    -DGRUVEL_TESTS=OFF -DGRUVEL_BENCH=OFF)
+check("configuring for Windows failed:\n${output}" result EQUAL 0)
+run(result output "${CMAKE_COMMAND}" --build "${build}")
+check("building gruvel.exe failed:\n${output}" result EQUAL 0)
+set(gruvel_exe "${build}/gruvel/gruvel.exe")
+
+# A Wine prefix of the test's own; its first start makes it and talks on standard error.
+set(ENV{WINEPREFIX} "${WORK}/wineprefix")
+set(ENV{WINEDEBUG} "-all")
+run(result output "${GRUVEL_TOOL_wine}" wineboot --init)
+
+execute_process(COMMAND "${PREFIX}/bin/gruvel" OUTPUT_FILE "${WORK}/native.c")
+# Through a file, compared as hexadecimal: CMake's strings drop carriage returns.
+execute_process(COMMAND "${GRUVEL_TOOL_wine}" "${gruvel_exe}" RESULT_VARIABLE result
+                OUTPUT_FILE "${WORK}/chartables.c" ERROR_VARIABLE errors)
+check("gruvel.exe exited with ${result}, want 0" result EQUAL 0)
+check("gruvel.exe wrote on standard error: ${errors}" NOT errors)
+file(SIZE "${WORK}/chartables.c" size)
+check("gruvel.exe wrote ${size} bytes, want 7202: 7019 and a carriage return for each of 183 lines"
+      size EQUAL 7202)
+file(READ "${WORK}/chartables.c" text HEX)
+file(READ "${WORK}/native.c" native HEX)
+string(REPLACE "0d0a" "0a" lines "${text}")
+check("gruvel.exe's text, carriage returns removed, is not the native text" lines STREQUAL native)
+
+execute_process(COMMAND "${GRUVEL_TOOL_sh}" -c "exec \"$0\" \"$1\" >&-" "${GRUVEL_TOOL_wine}"
+                        "${gruvel_exe}"
+                RESULT_VARIABLE result ERROR_VARIABLE errors)
+check("with standard output closed gruvel.exe exited with ${result}, want 1" result EQUAL 1)
+check("with standard output closed gruvel.exe said '${errors}', want one line"
+      errors MATCHES "^gruvel: cannot write standard output: [^\n]+\n$")
+
+finish_checks()
