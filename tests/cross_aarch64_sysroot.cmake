@@ -41,15 +41,9 @@ set(CMAKE_CROSSCOMPILING_EMULATOR [[${GRUVEL_TOOL_qemu-aarch64}]] -L [[${target_
 
 # gruvel for aarch64, installed into the sysroot as a distribution's package would be.
 set(gruvel_build "${WORK}/gruvel_aarch64")
-run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${gruvel_build}" -G Ninja
-    "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" -DCMAKE_BUILD_TYPE=Release -DGRUVEL_TESTS=OFF
-    -DGRUVEL_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr)
-check("configuring gruvel for aarch64 failed:\n${output}" result EQUAL 0)
-run(result output "${CMAKE_COMMAND}" --build "${gruvel_build}")
-check("building gruvel for aarch64 failed:\n${output}" result EQUAL 0)
-run(result output "${CMAKE_COMMAND}" -E env "DESTDIR=${sysroot}"
-    "${CMAKE_COMMAND}" --install "${gruvel_build}")
-check("installing gruvel into the sysroot failed:\n${output}" result EQUAL 0)
+build_gruvel("${gruvel_build}" "for aarch64" DESTDIR "${sysroot}"
+             "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" -DCMAKE_BUILD_TYPE=Release
+             -DCMAKE_INSTALL_PREFIX=/usr)
 set(target_gruvel "${sysroot}/usr/bin/gruvel")
 
 run(result native "${PREFIX}/bin/gruvel")

@@ -34,13 +34,9 @@ endif()
 list(JOIN cxx_flags " " cxx_flags)
 
 file(REMOVE_RECURSE "${WORK}")
-run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${WORK}" -G Ninja
-    -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-    "-DCMAKE_CXX_FLAGS=${cxx_flags}" "-DCMAKE_EXE_LINKER_FLAGS=${linker_flags}"
-    -DGRUVEL_TESTS=OFF -DGRUVEL_BENCH=OFF)
-check("configuring with ${FLAGS}'s flags failed:\n${output}" result EQUAL 0)
-run(result output "${CMAKE_COMMAND}" --build "${WORK}")
-check("building with ${FLAGS}'s flags failed:\n${output}" result EQUAL 0)
+build_gruvel("${WORK}" "with ${FLAGS}'s flags" -DCMAKE_BUILD_TYPE=None
+             "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_CXX_FLAGS=${cxx_flags}"
+             "-DCMAKE_EXE_LINKER_FLAGS=${linker_flags}")
 
 set(gruvel "${WORK}/gruvel/gruvel")
 execute_process(COMMAND "${GRUVEL_TOOL_readelf}" -d "${gruvel}" OUTPUT_VARIABLE dynamic)

@@ -14,15 +14,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 file(REMOVE_RECURSE "${WORK}")
 set(build "${WORK}/build")
 set(prefix "${WORK}/stage/usr")
-run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${build}" -G Ninja
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DGRUVEL_TESTS=OFF
-    -DGRUVEL_BENCH=OFF "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
-check("configuring gruvel for /usr failed:\n${output}" result EQUAL 0)
-run(result output "${CMAKE_COMMAND}" --build "${build}")
-check("building gruvel failed:\n${output}" result EQUAL 0)
-run(result output "${CMAKE_COMMAND}" -E env "DESTDIR=${WORK}/stage"
-    "${CMAKE_COMMAND}" --install "${build}")
-check("the staged install failed:\n${output}" result EQUAL 0)
+build_gruvel("${build}" "for /usr" DESTDIR "${WORK}/stage" -DCMAKE_BUILD_TYPE=Release
+             -DCMAKE_INSTALL_PREFIX=/usr "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
 
 foreach(file IN ITEMS bin/gruvel share/cmake/gruvel/gruvel-config.cmake
                       share/cmake/gruvel/gruvel-config-version.cmake

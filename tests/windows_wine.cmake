@@ -24,12 +24,8 @@ set(CMAKE_C_COMPILER [[${GRUVEL_TOOL_x86_64-w64-mingw32-gcc}]])
 set(CMAKE_CXX_COMPILER [[${GRUVEL_TOOL_x86_64-w64-mingw32-g++}]])
 ")
 set(build "${WORK}/build")
-run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${build}" -G Ninja
-    "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" -DCMAKE_BUILD_TYPE=Release -DGRUVEL_WERROR=ON
-    -DGRUVEL_TESTS=OFF -DGRUVEL_BENCH=OFF)
-check("configuring for Windows failed:\n${output}" result EQUAL 0)
-run(result output "${CMAKE_COMMAND}" --build "${build}")
-check("building gruvel.exe failed:\n${output}" result EQUAL 0)
+build_gruvel("${build}" "for Windows" "-DCMAKE_TOOLCHAIN_FILE=${toolchain}"
+             -DCMAKE_BUILD_TYPE=Release -DGRUVEL_WERROR=ON)
 set(gruvel_exe "${build}/gruvel/gruvel.exe")
 
 # A Wine prefix of the test's own; its first start makes it and talks on standard error.

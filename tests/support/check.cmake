@@ -45,3 +45,19 @@ function(finish_checks)
   endif()
   message(STATUS "all checks passed")
 endfunction()
+
+# build_gruvel(<build dir> <what> [DESTDIR <dir>] <cmake option>...): configures and builds
+# the command alone from GRUVEL_SOURCE with Ninja, and with DESTDIR stages its install there.
+function(build_gruvel build what)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "DESTDIR" "")
+  run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${build}" -G Ninja
+      -DGRUVEL_TESTS=OFF -DGRUVEL_BENCH=OFF ${arg_UNPARSED_ARGUMENTS})
+  check("configuring gruvel ${what} failed:\n${output}" result EQUAL 0)
+  run(result output "${CMAKE_COMMAND}" --build "${build}")
+  check("building gruvel ${what} failed:\n${output}" result EQUAL 0)
+  if(arg_DESTDIR)
+    run(result output "${CMAKE_COMMAND}" -E env "DESTDIR=${arg_DESTDIR}"
+        "${CMAKE_COMMAND}" --install "${build}")
+    check("installing gruvel ${what} into ${arg_DESTDIR} failed:\n${output}" result EQUAL 0)
+  endif()
+endfunction()
