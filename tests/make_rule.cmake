@@ -16,14 +16,7 @@ if(missing)
   return()
 endif()
 
-# The first make block after the README's "### make" heading.
-file(READ "${README}" readme)
-string(FIND "${readme}" "\n### make\n" at)
-check("the README has no make section" at GREATER -1)
-string(SUBSTRING "${readme}" ${at} -1 section)
-string(REGEX MATCH "```make\n(.*)" rest "${section}")
-string(FIND "${CMAKE_MATCH_1}" "```" end)
-string(SUBSTRING "${CMAKE_MATCH_1}" 0 ${end} rule)
+readme_block(rule "### make" make)
 check("the README's make rule has no GRUVEL variable:\n${rule}" rule MATCHES "\\$\\(GRUVEL\\)")
 
 run(result text "${PREFIX}/bin/gruvel")

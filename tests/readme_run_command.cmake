@@ -13,14 +13,10 @@ if(missing)
   return()
 endif()
 
-# The first sh block after the README's "## Build and run" heading.
-file(READ "${README}" readme)
-string(FIND "${readme}" "\n## Build and run\n" at)
-check("the README has no section that builds and runs gruvel" at GREATER -1)
-string(SUBSTRING "${readme}" ${at} -1 section)
-string(REGEX MATCH "```sh\n([^\n]*)\n```" block "${section}")
-set(command "${CMAKE_MATCH_1}")
-check("the README's run command is not one line of sh" command)
+readme_block(command "## Build and run" sh)
+string(STRIP "${command}" command)
+check("the README's run command is not one line of sh: ${command}"
+      command AND NOT command MATCHES "\n")
 
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${GRUVEL_SOURCE}/" DESTINATION "${WORK}" PATTERN .git EXCLUDE PATTERN build EXCLUDE)

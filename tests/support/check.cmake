@@ -61,3 +61,22 @@ function(build_gruvel build what)
     check("installing gruvel ${what} into ${arg_DESTDIR} failed:\n${output}" result EQUAL 0)
   endif()
 endfunction()
+
+# readme_block(<var> <heading> <language>): sets <var> to the first fenced block of
+# <language> after the line <heading> of the file README, so that a test runs what the README
+# shows.
+function(readme_block var heading language)
+  file(READ "${README}" readme)
+  string(FIND "${readme}" "\n${heading}\n" at)
+  check("the README has no '${heading}'" at GREATER -1)
+  string(SUBSTRING "${readme}" ${at} -1 section)
+  set(fence "```${language}\n")
+  string(FIND "${section}" "${fence}" start)
+  check("the README has no ${language} block after '${heading}'" start GREATER -1)
+  string(LENGTH "${fence}" fence_length)
+  math(EXPR start "${start} + ${fence_length}")
+  string(SUBSTRING "${section}" ${start} -1 block)
+  string(FIND "${block}" "```" end)
+  string(SUBSTRING "${block}" 0 ${end} block)
+  set(${var} "${block}" PARENT_SCOPE)
+endfunction()
