@@ -14,8 +14,8 @@ cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 
 function(configure bin result_var output_var)
-  run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}" -DEXPECTED_TABLES=${EXPECTED_TABLES}
-      -DCMAKE_C_COMPILER=${C_COMPILER} ${ARGN})
+  run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}"
+      "-DEXPECTED_TABLES=${EXPECTED_TABLES}" "-DCMAKE_C_COMPILER=${C_COMPILER}" ${ARGN})
   set(${result_var} "${result}" PARENT_SCOPE)
   set(${output_var} "${output}" PARENT_SCOPE)
 endfunction()

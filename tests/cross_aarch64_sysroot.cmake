@@ -6,13 +6,14 @@
 # naming it.
 #
 #   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<native install>
-#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DREQUIRE_TOOLS=<bool>
+#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc>
+#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
 #         -P cross_aarch64_sysroot.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 
-find_test_tools(missing aarch64-linux-gnu-gcc aarch64-linux-gnu-g++ qemu-aarch64)
+find_test_tools(missing ${TOOLS})
 if(missing)
   return()
 endif()

@@ -3,13 +3,17 @@
 # all hardening. It must still load nothing but the C library, and write the same text.
 #
 #   cmake -DGRUVEL_SOURCE=<dir> -DWORK=<dir> -DPREFIX=<native install> -DFLAGS=fedora|debian
-#         -DCXX_COMPILER=<c++> -DREQUIRE_TOOLS=<bool> -P distribution_flags.cmake
+#         -DCXX_COMPILER=<c++>
+#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P distribution_flags.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 
+find_test_tools(missing ${TOOLS})
+if(missing)
+  return()
+endif()
 if(FLAGS STREQUAL "fedora")
-  find_test_tools(missing readelf)
   # Fedora's optflags and build_ldflags, less the compiler specs that only Fedora ships.
   set(cxx_flags "-O2 -flto=auto -ffat-lto-objects -fexceptions -g -grecord-gcc-switches -pipe"
                 "-Wall -Werror=format-security -Wp,-U_FORTIFY_SOURCE,-D_FORTIFY_SOURCE=3"
@@ -17,19 +21,13 @@ if(FLAGS STREQUAL "fedora")
                 "-fasynchronous-unwind-tables -fstack-clash-protection -fcf-protection")
   set(linker_flags "-Wl,-z,relro -Wl,--as-needed -Wl,-z,now -flto=auto")
 else()
-  find_test_tools(missing readelf dpkg-buildflags)
-  if(NOT missing)
-    foreach(name IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
-      execute_process(COMMAND "${CMAKE_COMMAND}" -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
-                              "${GRUVEL_TOOL_dpkg-buildflags}" --get ${name}
-                      OUTPUT_VARIABLE ${name} OUTPUT_STRIP_TRAILING_WHITESPACE)
-    endforeach()
-    set(cxx_flags "${CPPFLAGS} ${CXXFLAGS}")
-    set(linker_flags "${LDFLAGS}")
-  endif()
-endif()
-if(missing)
-  return()
+  foreach(name IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            "${GRUVEL_TOOL_dpkg-buildflags}" --get ${name}
+                    OUTPUT_VARIABLE ${name} OUTPUT_STRIP_TRAILING_WHITESPACE)
+  endforeach()
+  set(cxx_flags "${CPPFLAGS} ${CXXFLAGS}")
+  set(linker_flags "${LDFLAGS}")
 endif()
 list(JOIN cxx_flags " " cxx_flags)
 

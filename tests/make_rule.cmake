@@ -6,12 +6,12 @@
 #
 #   cmake -DREADME=<README.md> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install>
 #         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DFAILING_GRUVEL=<script>
-#         -DREQUIRE_TOOLS=<bool> -P make_rule.cmake
+#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P make_rule.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 
-find_test_tools(missing make)
+find_test_tools(missing ${TOOLS})
 if(missing)
   return()
 endif()

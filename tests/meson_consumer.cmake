@@ -5,12 +5,12 @@
 #
 #   cmake -DFIXTURE=<meson_consumer> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install>
 #         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DFAILING_GRUVEL=<script>
-#         -DREQUIRE_TOOLS=<bool> -P meson_consumer.cmake
+#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P meson_consumer.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 
-find_test_tools(missing meson ninja pkg-config)
+find_test_tools(missing ${TOOLS})
 if(missing)
   return()
 endif()

@@ -2,13 +2,14 @@
 # must name the moved command, its version the project's, and it must give no compiler or
 # linker flags.
 #
-#   cmake -DSTAGED=<installed prefix> -DWORK=<dir> -DVERSION=<version> -DREQUIRE_TOOLS=<bool>
+#   cmake -DSTAGED=<installed prefix> -DWORK=<dir> -DVERSION=<version>
+#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
 #         -P pkg_config_moved_prefix.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 
-find_test_tools(missing pkg-config)
+find_test_tools(missing ${TOOLS})
 if(missing)
   return()
 endif()

@@ -3,12 +3,12 @@
 # of the tests, so that it needs no GoogleTest.
 #
 #   cmake -DREADME=<README.md> -DGRUVEL_SOURCE=<dir> -DWORK=<dir> -DPREFIX=<install>
-#         -DREQUIRE_TOOLS=<bool> -P readme_run_command.cmake
+#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P readme_run_command.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 
-find_test_tools(missing sh)
+find_test_tools(missing ${TOOLS})
 if(missing)
   return()
 endif()

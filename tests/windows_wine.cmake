@@ -4,13 +4,14 @@
 # byte, with exit 0 and nothing on standard error. With standard output closed, gruvel must
 # exit 1 with one line on standard error.
 #
-#   cmake -DGRUVEL_SOURCE=<dir> -DWORK=<dir> -DPREFIX=<native install> -DREQUIRE_TOOLS=<bool>
+#   cmake -DGRUVEL_SOURCE=<dir> -DWORK=<dir> -DPREFIX=<native install>
+#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
 #         -P windows_wine.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 
-find_test_tools(missing x86_64-w64-mingw32-gcc x86_64-w64-mingw32-g++ wine sh)
+find_test_tools(missing ${TOOLS})
 if(missing)
   return()
 endif()
