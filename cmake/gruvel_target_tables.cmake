@@ -63,8 +63,7 @@ function(gruvel_target_tables target)
 
   set(name chartables.c)
   if(DEFINED arg_OUTPUT_NAME)
-    _gruvel_check_output_name("${arg_OUTPUT_NAME}")
-    cmake_path(SET name NORMALIZE "${arg_OUTPUT_NAME}")
+    _gruvel_output_name(name "${arg_OUTPUT_NAME}")
   endif()
   get_property(names TARGET ${target} PROPERTY _gruvel_output_names)
   if(name IN_LIST names)
@@ -111,8 +110,9 @@ function(gruvel_target_tables target)
                             CALL _gruvel_check_shadowing [[${target}]] [[${name}]])")
 endfunction()
 
-# A relative name that stays inside the output folder, used as given.
-function(_gruvel_check_output_name name)
+# Sets <var> to OUTPUT_NAME <name>, normalized: a relative name that stays inside the output
+# folder, used as given.
+function(_gruvel_output_name var name)
   cmake_path(SET normal NORMALIZE "${name}")
   if(IS_ABSOLUTE "${name}" OR name MATCHES "^[/\\\\]" OR normal STREQUAL "."
      OR normal MATCHES "^\\.\\.(/|$)" OR normal MATCHES "/$")
@@ -120,6 +120,7 @@ function(_gruvel_check_output_name name)
                         "name inside the generated folder, such as chartables.c or "
                         "gen/chartables.c")
   endif()
+  set(${var} "${normal}" PARENT_SCOPE)
 endfunction()
 
 # Sets <command_var> to the gruvel command line to run and <depends_var> to what makes the

@@ -3,20 +3,22 @@
 # configuration built in turn generates its tables, which check_tables finds right, and a
 # configuration built before, or built again, runs nothing.
 #
-#   cmake -DSOURCE=<zelk_consumer> -DWORK=<dir> -DGENERATOR=<generator> [-DGRUVEL_SOURCE=<dir>]
+#   cmake -DSOURCE=<zelk_consumer> -DWORK=<dir> -DGENERATOR=<generator> -DGRUVEL_SOURCE=<dir>
+#         [-DFROM_SOURCES=ON]
 #         -DPREFIX=<install prefix> -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc>
 #         -DCXX_COMPILER=<c++> -DC_FLAGS=<flags> -DCXX_FLAGS=<flags> -DLINKER_FLAGS=<flags>
 #         [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>] [-DSTALE_FILE=<name>]
 #         [-DFAILS_WITH=<regex>] -P consumer_builds.cmake
 #
-# GRUVEL_SOURCE takes gruvel in with add_subdirectory(), else the install in PREFIX is found.
+# FROM_SOURCES takes gruvel in from GRUVEL_SOURCE with add_subdirectory(), else the install in
+# PREFIX is found.
 # STALE_FILE leaves a file of that name beside zelk.c. CONFIGS is for a multi-config
 # generator.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
 
-file(REMOVE_RECURSE "${WORK}")
 # A copy of the sources, so that a case can leave files beside them.
 file(COPY "${SOURCE}/" DESTINATION "${WORK}/source")
 if(STALE_FILE)
@@ -27,7 +29,7 @@ set(bin "${WORK}/build")
 set(options -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
             "-DEXPECTED_TABLES=${EXPECTED_TABLES}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
             "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" ${OPTIONS})
-if(GRUVEL_SOURCE)
+if(FROM_SOURCES)
   list(APPEND options "-DGRUVEL_SOURCE_DIR=${GRUVEL_SOURCE}"
                       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 endif()

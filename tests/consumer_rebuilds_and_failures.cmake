@@ -6,12 +6,13 @@
 # it is run. Then a cross build that cannot run the gruvel it builds must stop at
 # configuration, and one with an emulator must run gruvel through it.
 #
-#   cmake -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install prefix>
+#   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install prefix>
 #         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DFAILING_GRUVEL=<script>
 #         -DEMULATOR=<script> -P consumer_rebuilds_and_failures.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
 
 function(configure bin result_var output_var)
   run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}"
@@ -51,7 +52,6 @@ function(check_failing_builds bin what program)
   endforeach()
 endfunction()
 
-file(REMOVE_RECURSE "${WORK}")
 set(failure_message "gruvel: cannot write standard output: No space left on device")
 
 foreach(generator IN ITEMS Ninja "Unix Makefiles")
@@ -102,20 +102,19 @@ foreach(generator IN ITEMS Ninja "Unix Makefiles")
 endforeach()
 
 # Cross builds: the gruvel that the build would make cannot run here.
-get_filename_component(gruvel_source "${SOURCE}/../.." ABSOLUTE)
-configure("${WORK}/cross" result output -G Ninja "-DGRUVEL_SOURCE_DIR=${gruvel_source}"
+configure("${WORK}/cross" result output -G Ninja "-DGRUVEL_SOURCE_DIR=${GRUVEL_SOURCE}"
           -DCMAKE_SYSTEM_NAME=Linux)
 check("a cross build without GRUVEL_EXECUTABLE configured:\n${output}" NOT result EQUAL 0)
 check("a cross build stopped without saying why:\n${output}"
       output MATCHES "cross-compiles.*GRUVEL_EXECUTABLE")
 configure("${WORK}/cross_host_gruvel" result output -G Ninja
-          "-DGRUVEL_SOURCE_DIR=${gruvel_source}" -DCMAKE_SYSTEM_NAME=Linux
+          "-DGRUVEL_SOURCE_DIR=${GRUVEL_SOURCE}" -DCMAKE_SYSTEM_NAME=Linux
           "-DGRUVEL_EXECUTABLE=${PREFIX}/bin/gruvel")
 check("a cross build with GRUVEL_EXECUTABLE did not configure:\n${output}" result EQUAL 0)
 # An emulator runs the gruvel that the cross build makes.
 set(emulated "${WORK}/cross_emulator")
 set(notes "${emulated}/emulator_notes.txt")
-configure("${emulated}" result output -G Ninja "-DGRUVEL_SOURCE_DIR=${gruvel_source}"
+configure("${emulated}" result output -G Ninja "-DGRUVEL_SOURCE_DIR=${GRUVEL_SOURCE}"
           -DCMAKE_SYSTEM_NAME=Linux "-DCMAKE_CROSSCOMPILING_EMULATOR=${EMULATOR}")
 check("a cross build with an emulator did not configure:\n${output}" result EQUAL 0)
 run(result output "${CMAKE_COMMAND}" --build "${emulated}" --target check_tables)

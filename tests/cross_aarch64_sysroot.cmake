@@ -12,15 +12,11 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
 
-find_test_tools(missing ${TOOLS})
-if(missing)
-  return()
-endif()
 # Where Debian's cross compilers keep the aarch64 C library, for the emulator to load.
 set(target_libc /usr/aarch64-linux-gnu)
 
-file(REMOVE_RECURSE "${WORK}")
 set(sysroot "${WORK}/sysroot")
 set(toolchain "${WORK}/aarch64-linux-gnu.cmake")
 file(WRITE "${toolchain}" "

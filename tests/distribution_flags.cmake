@@ -8,13 +8,11 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
 
-find_test_tools(missing ${TOOLS})
-if(missing)
-  return()
-endif()
 if(FLAGS STREQUAL "fedora")
-  # Fedora's optflags and build_ldflags, less the compiler specs that only Fedora ships.
+  # Fedora's optflags and build_ldflags, less the compiler driver files (redhat-hardened-cc1
+  # and the like) that only Fedora installs.
   set(cxx_flags "-O2 -flto=auto -ffat-lto-objects -fexceptions -g -grecord-gcc-switches -pipe"
                 "-Wall -Werror=format-security -Wp,-U_FORTIFY_SOURCE,-D_FORTIFY_SOURCE=3"
                 "-Wp,-D_GLIBCXX_ASSERTIONS -fstack-protector-strong"
@@ -31,7 +29,6 @@ else()
 endif()
 list(JOIN cxx_flags " " cxx_flags)
 
-file(REMOVE_RECURSE "${WORK}")
 build_gruvel("${WORK}" "with ${FLAGS}'s flags" -DCMAKE_BUILD_TYPE=None
              "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_CXX_FLAGS=${cxx_flags}"
              "-DCMAKE_EXE_LINKER_FLAGS=${linker_flags}")

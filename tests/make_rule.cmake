@@ -10,17 +10,12 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
-
-find_test_tools(missing ${TOOLS})
-if(missing)
-  return()
-endif()
+start_test()
 
 readme_block(rule "### make" make)
 check("the README's make rule has no GRUVEL variable:\n${rule}" rule MATCHES "\\$\\(GRUVEL\\)")
 
 run(result text "${PREFIX}/bin/gruvel")
-file(REMOVE_RECURSE "${WORK}")
 
 # make_zelk(<dir> <result var> <output var> <make args>...): make in a fresh copy of the sources.
 function(make_zelk dir result_var output_var)

@@ -9,13 +9,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
 
-find_test_tools(missing ${TOOLS})
-if(missing)
-  return()
-endif()
-
-file(REMOVE_RECURSE "${WORK}")
 set(source "${WORK}/source")
 file(COPY "${FIXTURE}/" DESTINATION "${source}")
 file(COPY "${SOURCE}/zelk.c" "${SOURCE}/check_tables.c" "${SOURCE}/zelk_tables.h"

@@ -8,12 +8,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
 
-find_test_tools(missing ${TOOLS})
-if(missing)
-  return()
-endif()
-file(REMOVE_RECURSE "${WORK}")
 set(moved "${WORK}/elsewhere/usr")
 file(COPY "${STAGED}/" DESTINATION "${moved}")
 set(pkg_config "${CMAKE_COMMAND}" -E env "PKG_CONFIG_PATH=${moved}/share/pkgconfig"

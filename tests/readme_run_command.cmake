@@ -7,18 +7,13 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
-
-find_test_tools(missing ${TOOLS})
-if(missing)
-  return()
-endif()
+start_test()
 
 readme_block(command "## Build and run" sh)
 string(STRIP "${command}" command)
 check("the README's run command is not one line of sh: ${command}"
       command AND NOT command MATCHES "\n")
 
-file(REMOVE_RECURSE "${WORK}")
 file(COPY "${GRUVEL_SOURCE}/" DESTINATION "${WORK}" PATTERN .git EXCLUDE PATTERN build EXCLUDE)
 execute_process(COMMAND "${GRUVEL_TOOL_sh}" -c "${command}" WORKING_DIRECTORY "${WORK}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)

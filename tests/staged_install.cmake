@@ -10,8 +10,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
 
-file(REMOVE_RECURSE "${WORK}")
 set(build "${WORK}/build")
 set(prefix "${WORK}/stage/usr")
 build_gruvel("${build}" "for /usr" DESTDIR "${WORK}/stage" -DCMAKE_BUILD_TYPE=Release

@@ -10,13 +10,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
 
-find_test_tools(missing ${TOOLS})
-if(missing)
-  return()
-endif()
-
-file(REMOVE_RECURSE "${WORK}")
 set(toolchain "${WORK}/mingw-w64.cmake")
 file(WRITE "${toolchain}" "
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,5 +1,6 @@
-# Helpers of the test scripts that drive real builds: checks that count their failures, a
-# command runner that keeps the output, and the lookup of tools that a fresh machine may lack.
+# Helpers of the test scripts that drive real builds: the start that skips a test whose tools
+# a fresh machine lacks, checks that count their failures, and a command runner that keeps the
+# output.
 
 # check(<message> <condition>...): counts a failure when the condition does not hold.
 function(check message)
@@ -17,24 +18,22 @@ function(run result_var output_var)
   set(${output_var} "${output}" PARENT_SCOPE)
 endfunction()
 
-# find_test_tools(<missing var> <program>...): sets GRUVEL_TOOL_<program> to each program
-# found, and <missing var> to true when one is not. A missing tool skips the test, saying
-# which (ctest shows the test as skipped), unless REQUIRE_TOOLS is on: CI must run every test.
-function(find_test_tools missing_var)
-  set(missing "")
-  foreach(program IN LISTS ARGN)
-    find_program(GRUVEL_TOOL_${program} "${program}")
-    if(NOT GRUVEL_TOOL_${program})
-      list(APPEND missing "${program}")
-    endif()
-  endforeach()
-  if(missing AND REQUIRE_TOOLS)
-    message(FATAL_ERROR "this test needs ${missing}, which is not installed")
-  elseif(missing)
-    message(STATUS "SKIPPED: this test needs ${missing}, which is not installed")
+include("${CMAKE_CURRENT_LIST_DIR}/test_tools.cmake")
+
+# start_test(): begins a test script. When a program of TOOLS is missing it ends the script,
+# and the test reports itself skipped, naming the program (ctest shows it as skipped), unless
+# REQUIRE_TOOLS is on: CI must run every test. Else it empties WORK. A macro, so that its
+# return() ends the calling script.
+macro(start_test)
+  find_test_tools(missing_tools ${TOOLS})
+  if(missing_tools AND REQUIRE_TOOLS)
+    message(FATAL_ERROR "this test needs ${missing_tools}, which is not installed")
+  elseif(missing_tools)
+    message(STATUS "SKIPPED: this test needs ${missing_tools}, which is not installed")
+    return()
   endif()
-  set(${missing_var} "${missing}" PARENT_SCOPE)
-endfunction()
+  file(REMOVE_RECURSE "${WORK}")
+endmacro()
 
 # finish_checks(): fails the script when any check failed.
 function(finish_checks)
