@@ -9,15 +9,17 @@
 
 namespace {
 
+// A character code is an int for the <cctype> tests and an index into the tables.
+std::size_t code(int c) { return static_cast<std::size_t>(c); }
+
 void set_bit(std::uint8_t *t, std::size_t map, int c) {
-  const auto code = static_cast<std::size_t>(c);
-  t[class_maps_offset + map + code / 8] |= static_cast<std::uint8_t>(1U << (code % 8));
+  t[class_maps_offset + map + code(c) / 8] |= static_cast<std::uint8_t>(1U << (code(c) % 8));
 }
 
 void fill_case_tables(std::uint8_t *t) {
   for (int c = 0; c < 256; ++c) {
-    t[lower_case_offset + c] = static_cast<std::uint8_t>(std::tolower(c));
-    t[case_flip_offset + c] =
+    t[lower_case_offset + code(c)] = static_cast<std::uint8_t>(std::tolower(c));
+    t[case_flip_offset + code(c)] =
         static_cast<std::uint8_t>(std::islower(c) ? std::toupper(c) : std::tolower(c));
   }
 }
@@ -73,7 +75,7 @@ void fill_char_types(std::uint8_t *t) {
     type |= std::isalnum(c) || c == '_' ? type_word : 0U;
     // The search also finds the string's terminating zero, which marks the binary zero.
     type |= std::strchr(meta_chars, c) != nullptr ? type_meta : 0U;
-    t[char_types_offset + c] = static_cast<std::uint8_t>(type);
+    t[char_types_offset + code(c)] = static_cast<std::uint8_t>(type);
   }
 }
 

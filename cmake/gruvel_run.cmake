@@ -1,24 +1,34 @@
 # Runs gruvel into a temporary file beside OUTPUT and puts it in place only when gruvel
-# succeeds, so a failed run leaves no partial file and keeps an earlier one as it was. On
-# failure it names the program that was run and how it failed, beside gruvel's own message:
-# Make does not echo the commands it runs.
+# succeeds and writes something, so a failed run leaves no partial file and keeps an earlier
+# one as it was. On failure it names the program that was run and how it failed, beside
+# gruvel's own message: Make does not echo the commands it runs.
 #
 #   cmake -DGRUVEL_COMMAND=<command;args> -DOUTPUT=<file> -P gruvel_run.cmake
 
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20...4.3)
 
 cmake_path(GET OUTPUT PARENT_PATH dir)
 file(MAKE_DIRECTORY "${dir}")
 set(partial "${OUTPUT}.partial")
 execute_process(COMMAND ${GRUVEL_COMMAND} OUTPUT_FILE "${partial}" RESULT_VARIABLE result)
+set(how "")
 if(NOT result STREQUAL "0")
-  file(REMOVE "${partial}")
-  list(JOIN GRUVEL_COMMAND " " program)
   if(result MATCHES "^[0-9]+$")
     set(how "exited with status ${result}")
   else()
     set(how "failed: ${result}")
   endif()
+else()
+  # A program that exits 0 having written nothing is not gruvel: the build would otherwise
+  # stop later, in the compiler, at an undeclared zelk_default_tables.
+  file(SIZE "${partial}" size)
+  if(size EQUAL 0)
+    set(how "exited with status 0 but wrote nothing")
+  endif()
+endif()
+if(how)
+  file(REMOVE "${partial}")
+  list(JOIN GRUVEL_COMMAND " " program)
   message(FATAL_ERROR "${program} ${how}; ${OUTPUT} was not written")
 endif()
 file(RENAME "${partial}" "${OUTPUT}")

@@ -1,7 +1,18 @@
 # Provides gruvel_target_tables() to the build that includes gruvel with add_subdirectory()
 # and, installed beside gruvel-config.cmake, to one that finds it with find_package().
 
-include_guard(GLOBAL)
+# One definition in force: a build that adds gruvel's sources and also finds a package keeps
+# the first copy it loaded.
+get_property(_gruvel_loaded GLOBAL PROPERTY _gruvel_target_tables_file SET)
+if(_gruvel_loaded)
+  return()
+endif()
+set_property(GLOBAL PROPERTY _gruvel_target_tables_file "${CMAKE_CURRENT_LIST_FILE}")
+
+# Functions keep the policies in force where they are defined, so these behave the same
+# whatever cmake_minimum_required() the calling project has.
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.20...4.3)
 
 set(GRUVEL_EXECUTABLE "" CACHE FILEPATH
     "A gruvel that runs on the build machine, used instead of gruvel::gruvel")
@@ -18,17 +29,20 @@ set(GRUVEL_EXECUTABLE "" CACHE FILEPATH
 #                chartables.c when not given. A target may call this once for each name.
 #
 # The file is written into a folder of its own in the target's binary dir, which goes first
-# on the target's private include path; with a multi-config generator each configuration has
-# its own folder and file, so switching configurations regenerates nothing. A helper target
-# makes the file before <target> compiles, a new gruvel regenerates it and recompiles whatever
-# includes it, and a file deleted by hand is made again. gruvel writes into a temporary file
-# that replaces the output only when gruvel succeeds: a failed run stops the build with
-# gruvel's message and the program and status that failed, leaves no partial file and any
-# earlier output as it was, and the next build runs gruvel again.
+# on the target's private include path, and for GCC and Clang also on its -iquote path, which
+# a quoted #include searches before every -I folder. With a multi-config generator each
+# configuration has its own folder and file, so switching configurations regenerates
+# nothing. A helper target makes the file before <target> compiles; a gruvel built here that
+# changes regenerates it, and so does a gruvel from outside this build whose contents change,
+# whatever its file times; a file deleted by hand is made again. gruvel writes into a
+# temporary file that replaces the output only when gruvel succeeds and writes something: a
+# failed run stops the build with gruvel's message and the program that failed, leaves no
+# partial file and any earlier output as it was, and the next build runs gruvel again.
 #
-# A quoted #include searches the including file's own folder first, so configuration stops
-# when a file of the same name stands in the target's source folder or beside one of its
-# sources: the generated tables would never be used.
+# Configuration stops, naming the file, when a file of the same name stands where a quoted
+# #include from the target's sources would find it first: beside one of its sources, in its
+# source folder, in its current source or build folder under CMAKE_INCLUDE_CURRENT_DIR, or in
+# one of its include folders that come before the generated one.
 #
 # Which gruvel runs:
 #   - GRUVEL_EXECUTABLE, a cache variable naming the full path of a gruvel that runs on the
@@ -43,10 +57,16 @@ set(GRUVEL_EXECUTABLE "" CACHE FILEPATH
 #   add_library(zelk zelk.c)               # zelk.c has #include "chartables.c"
 #   gruvel_target_tables(zelk)
 function(gruvel_target_tables target)
+  set(usage "gruvel_target_tables(<target> [OUTPUT_NAME <file name>])")
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "")
-  if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
-    message(FATAL_ERROR "gruvel_target_tables: usage: "
-                        "gruvel_target_tables(<target> [OUTPUT_NAME <file name>])")
+  if(DEFINED arg_UNPARSED_ARGUMENTS)
+    list(GET arg_UNPARSED_ARGUMENTS 0 unexpected)
+    message(FATAL_ERROR "gruvel_target_tables: unexpected argument \"${unexpected}\"; "
+                        "usage: ${usage}")
+  endif()
+  # Given with an empty value or none: before policy CMP0174 the value is then not defined.
+  if("OUTPUT_NAME" IN_LIST ARGN AND (NOT DEFINED arg_OUTPUT_NAME OR arg_OUTPUT_NAME STREQUAL ""))
+    message(FATAL_ERROR "gruvel_target_tables: OUTPUT_NAME needs a file name; usage: ${usage}")
   endif()
   if(NOT TARGET ${target})
     message(FATAL_ERROR "gruvel_target_tables: ${target} is not a target")
@@ -71,7 +91,7 @@ function(gruvel_target_tables target)
   endif()
   set_property(TARGET ${target} APPEND PROPERTY _gruvel_output_names "${name}")
 
-  _gruvel_command(command depends)
+  _gruvel_command(command depends program)
   list(JOIN command "$<SEMICOLON>" command)
 
   get_target_property(binary_dir ${target} BINARY_DIR)
@@ -82,6 +102,19 @@ function(gruvel_target_tables target)
     # and its includers recompiled, at every switch of configuration.
     string(APPEND dir "/$<CONFIG>")
   endif()
+
+  # A helper target carries the rule, so that it works from any directory: a custom
+  # command's output is only made for targets of the directory that defines it.
+  list(LENGTH names count)
+  set(tables_target ${target}_gruvel_tables)
+  if(count GREATER 0)
+    string(APPEND tables_target _${count})
+  endif()
+  if(program)
+    _gruvel_identity(identity_stamp identity_target "${program}")
+    list(APPEND depends "${identity_stamp}")
+  endif()
+
   set(output "${dir}/${name}")
   set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.cmake")
   # The text itself is the rule's output, so a file deleted by hand is made again. Make's
@@ -91,23 +124,26 @@ function(gruvel_target_tables target)
     COMMAND "${CMAKE_COMMAND}" "-DGRUVEL_COMMAND=${command}" "-DOUTPUT=${output}"
             -P "${run_script}"
     DEPENDS ${depends} "${run_script}"
-    COMMENT "Generating ${name} with gruvel"
+    COMMENT "Generating ${name} for ${target}"
     VERBATIM)
-
-  # A target of its own carries the rule, so that it works from any directory: a custom
-  # command's output is only made for targets of the directory that defines it.
-  list(LENGTH names count)
-  set(tables_target ${target}_gruvel_tables)
-  if(count GREATER 0)
-    string(APPEND tables_target _${count})
-  endif()
   add_custom_target(${tables_target} DEPENDS "${output}")
+  if(program)
+    add_dependencies(${tables_target} ${identity_target})
+  endif()
   add_dependencies(${target} ${tables_target})
-  target_include_directories(${target} BEFORE PRIVATE "${dir}")
 
-  # At the end of the top directory, so that sources added after this call are seen too.
+  target_include_directories(${target} BEFORE PRIVATE "${dir}")
+  # GCC and Clang search -iquote folders for a quoted #include before every -I folder, so no
+  # folder that the target gets later, from anywhere, can put another file of this name first.
+  foreach(language IN ITEMS C CXX OBJC OBJCXX)
+    target_compile_options(${target} BEFORE PRIVATE
+      "$<$<COMPILE_LANG_AND_ID:${language},GNU,Clang,AppleClang>:-iquote${dir}>")
+  endforeach()
+
+  # At the end of the top directory, so that sources and folders added after this call are
+  # seen too.
   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
-                            CALL _gruvel_check_shadowing [[${target}]] [[${name}]])")
+                            CALL _gruvel_check_shadowing [[${target}]] [[${name}]] [[${dir}]])")
 endfunction()
 
 # Sets <var> to OUTPUT_NAME <name>, normalized: a relative name that stays inside the output
@@ -123,9 +159,11 @@ function(_gruvel_output_name var name)
   set(${var} "${normal}" PARENT_SCOPE)
 endfunction()
 
-# Sets <command_var> to the gruvel command line to run and <depends_var> to what makes the
-# tables out of date.
-function(_gruvel_command command_var depends_var)
+# Sets <command_var> to the gruvel command line to run, <depends_var> to the target whose
+# build makes the tables out of date, if gruvel is built here, and <program_var> to the
+# program file that comes from outside this build, if it does.
+function(_gruvel_command command_var depends_var program_var)
+  set(${depends_var} "" PARENT_SCOPE)
   if(GRUVEL_EXECUTABLE)
     if(NOT IS_ABSOLUTE "${GRUVEL_EXECUTABLE}")
       message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE must be a full path, "
@@ -135,8 +173,20 @@ function(_gruvel_command command_var depends_var)
       message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE is ${GRUVEL_EXECUTABLE}, "
                           "which is not a file")
     endif()
+    # find_program() takes only a file that may be run (policy CMP0109).
+    cmake_path(GET GRUVEL_EXECUTABLE PARENT_PATH folder)
+    cmake_path(GET GRUVEL_EXECUTABLE FILENAME file_name)
+    unset(_gruvel_runnable CACHE)
+    find_program(_gruvel_runnable NAMES "${file_name}" PATHS "${folder}" NO_DEFAULT_PATH
+                 NO_CMAKE_FIND_ROOT_PATH)
+    set(runnable "${_gruvel_runnable}")
+    unset(_gruvel_runnable CACHE)
+    if(NOT runnable)
+      message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE is ${GRUVEL_EXECUTABLE}, "
+                          "which may not be run: it lacks the permission to execute")
+    endif()
     set(${command_var} "${GRUVEL_EXECUTABLE}" PARENT_SCOPE)
-    set(${depends_var} "${GRUVEL_EXECUTABLE}" PARENT_SCOPE)
+    set(${program_var} "${GRUVEL_EXECUTABLE}" PARENT_SCOPE)
     return()
   endif()
   if(NOT TARGET gruvel::gruvel)
@@ -160,7 +210,7 @@ function(_gruvel_command command_var depends_var)
     endif()
     get_target_property(location gruvel::gruvel LOCATION)
     set(why "the gruvel at ${location}, built for ${system} ${processor},")
-    set(depends "$<TARGET_FILE:gruvel::gruvel>")
+    set(${program_var} "$<TARGET_FILE:gruvel::gruvel>" PARENT_SCOPE)
   else()
     set(runs_here TRUE)
     if(CMAKE_CROSSCOMPILING)
@@ -168,7 +218,9 @@ function(_gruvel_command command_var depends_var)
     endif()
     set(why "this build cross-compiles: the gruvel it builds")
     # The real target both orders the build and makes a new gruvel regenerate the text.
-    get_target_property(depends gruvel::gruvel ALIASED_TARGET)
+    get_target_property(real gruvel::gruvel ALIASED_TARGET)
+    set(${depends_var} "${real}" PARENT_SCOPE)
+    set(${program_var} "" PARENT_SCOPE)
   endif()
 
   set(command "$<TARGET_FILE:gruvel::gruvel>")
@@ -182,13 +234,43 @@ function(_gruvel_command command_var depends_var)
     set(command ${CMAKE_CROSSCOMPILING_EMULATOR} "${command}")
   endif()
   set(${command_var} "${command}" PARENT_SCOPE)
-  set(${depends_var} "${depends}" PARENT_SCOPE)
+endfunction()
+
+# Sets <stamp_var> to a file that changes exactly when the contents of <program> do, and
+# <target_var> to the target that checks it at every build, one for each program. A gruvel
+# installed over an older one may carry file times older than the tables made with the old
+# one, as distribution packages do, and neither Make nor Ninja would then run it again.
+function(_gruvel_identity stamp_var target_var program)
+  string(SHA1 key "${program}")
+  string(SUBSTRING "${key}" 0 12 key)
+  set(target gruvel_identity_${key})
+  # Not CMakeFiles/<target>: the target's own symbolic output has that name.
+  set(stamp "${CMAKE_BINARY_DIR}/CMakeFiles/gruvel_identity/${key}")
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(multi_config)
+    string(APPEND stamp "/$<CONFIG>")
+  endif()
+  string(APPEND stamp "/gruvel.sha256")
+  if(NOT TARGET ${target})
+    # Ninja sees that the stamp, a byproduct, did not change and runs nothing after it.
+    add_custom_target(${target}
+      COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${program}" "-DSTAMP=${stamp}"
+              -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_identify.cmake"
+      BYPRODUCTS "${stamp}"
+      VERBATIM)
+  endif()
+  set(${stamp_var} "${stamp}" PARENT_SCOPE)
+  set(${target_var} "${target}" PARENT_SCOPE)
 endfunction()
 
 # Stops configuration when a file named <name> stands where a quoted #include from one of the
-# target's sources finds it before the generated one.
-function(_gruvel_check_shadowing target name)
+# target's sources finds it before the generated one in <generated_dir>.
+function(_gruvel_check_shadowing target name generated_dir)
   get_target_property(source_dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(places "")
+
+  # The including file's own folder comes first.
   get_target_property(sources ${target} SOURCES)
   set(folders "${source_dir}")
   foreach(source IN LISTS sources)
@@ -198,13 +280,53 @@ function(_gruvel_check_shadowing target name)
       list(APPEND folders "${folder}")
     endif()
   endforeach()
-  list(REMOVE_DUPLICATES folders)
-  foreach(folder IN LISTS folders)
-    if(EXISTS "${folder}/${name}" AND NOT IS_DIRECTORY "${folder}/${name}")
-      message(FATAL_ERROR
-        "gruvel_target_tables: ${folder}/${name} stands beside the sources of ${target}. A "
-        "quoted #include \"${name}\" finds it before the tables that gruvel generates, which "
-        "would never be used. Remove it, or rename it.")
+  _gruvel_find_shadow(places "${name}" "beside the sources of ${target}" ${folders})
+
+  # CMAKE_INCLUDE_CURRENT_DIR puts these two ahead of every include folder of the target.
+  get_directory_property(current DIRECTORY "${source_dir}" DEFINITION CMAKE_INCLUDE_CURRENT_DIR)
+  if(current)
+    _gruvel_find_shadow(places "${name}"
+      "in a folder that CMAKE_INCLUDE_CURRENT_DIR puts first on the include path of ${target}"
+      "${source_dir}" "${binary_dir}")
+  endif()
+
+  # Include folders added with BEFORE after the call stand ahead of the generated one.
+  get_target_property(includes ${target} INCLUDE_DIRECTORIES)
+  set(folders "")
+  foreach(include IN LISTS includes)
+    if(include STREQUAL generated_dir)
+      break()
+    endif()
+    if(include MATCHES "^\\$<BUILD_INTERFACE:([^$]*)>$")
+      set(include "${CMAKE_MATCH_1}")
+    endif()
+    if(NOT include MATCHES "\\$<")
+      cmake_path(ABSOLUTE_PATH include BASE_DIRECTORY "${source_dir}" NORMALIZE)
+      list(APPEND folders "${include}")
     endif()
   endforeach()
+  _gruvel_find_shadow(places "${name}"
+    "in an include folder of ${target} that comes before the generated one" ${folders})
+
+  if(places)
+    list(GET places 0 place)
+    message(FATAL_ERROR
+      "gruvel_target_tables: ${place}. A quoted #include \"${name}\" finds it before the "
+      "tables that gruvel generates, which would never be used. Remove it, or rename it.")
+  endif()
 endfunction()
+
+# Appends "<file> stands <where>" to <places_var> for each <folder> that holds a file <name>.
+function(_gruvel_find_shadow places_var name where)
+  set(places "${${places_var}}")
+  list(REMOVE_DUPLICATES ARGN)
+  foreach(folder IN LISTS ARGN)
+    cmake_path(APPEND folder "${name}" OUTPUT_VARIABLE file)
+    if(EXISTS "${file}" AND NOT IS_DIRECTORY "${file}")
+      list(APPEND places "${file} stands ${where}")
+    endif()
+  endforeach()
+  set(${places_var} "${places}" PARENT_SCOPE)
+endfunction()
+
+cmake_policy(POP)

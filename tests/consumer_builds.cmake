@@ -1,39 +1,52 @@
-# One build of the zelk consumer, in the layout and with the generator that a case of
-# tests/CMakeLists.txt names. Configuration either stops with the expected message, or each
+# One build of the zelk consumer, in the layout and with the generator and CMake that a case
+# of tests/CMakeLists.txt names. Configuration either stops with the expected message, or each
 # configuration built in turn generates its tables, which check_tables finds right, and a
 # configuration built before, or built again, runs nothing.
 #
 #   cmake -DSOURCE=<zelk_consumer> -DWORK=<dir> -DGENERATOR=<generator> -DGRUVEL_SOURCE=<dir>
-#         [-DFROM_SOURCES=ON]
+#         [-DGRUVEL_FROM=add_subdirectory|FetchContent] [-DCONSUMER_CMAKE=<cmake>]
 #         -DPREFIX=<install prefix> -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc>
 #         -DCXX_COMPILER=<c++> -DC_FLAGS=<flags> -DCXX_FLAGS=<flags> -DLINKER_FLAGS=<flags>
-#         [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>] [-DSTALE_FILE=<name>]
-#         [-DFAILS_WITH=<regex>] -P consumer_builds.cmake
+#         [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>] [-DSTALE_FILE=<path>]
+#         [-DSTALE_AFTER_CONFIGURE=ON] [-DEDIT_GRUVEL=ON] [-DFAILS_WITH=<regex>]
+#         -P consumer_builds.cmake
 #
-# FROM_SOURCES takes gruvel in from GRUVEL_SOURCE with add_subdirectory(), else the install in
-# PREFIX is found.
-# STALE_FILE leaves a file of that name beside zelk.c. CONFIGS is for a multi-config
-# generator.
+# GRUVEL_FROM takes gruvel's sources in from a copy of GRUVEL_SOURCE, else the install in
+# PREFIX is found; the install is on CMAKE_PREFIX_PATH either way. CONSUMER_CMAKE configures
+# and builds, the running CMake when not given. STALE_FILE leaves a stale copy of the tables
+# at that path under WORK (source/ holds the sources, build/ is the build), before
+# configuration or, with STALE_AFTER_CONFIGURE, after it. EDIT_GRUVEL then changes one of
+# gruvel's sources: the next build must rebuild gruvel, regenerate the tables and recompile
+# zelk.c. CONFIGS is for a multi-config generator.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 start_test()
 
+if(NOT CONSUMER_CMAKE)
+  set(CONSUMER_CMAKE "${CMAKE_COMMAND}")
+endif()
+
 # A copy of the sources, so that a case can leave files beside them.
 file(COPY "${SOURCE}/" DESTINATION "${WORK}/source")
-if(STALE_FILE)
-  file(WRITE "${WORK}/source/${STALE_FILE}" "/* a stale copy of the tables */\n")
+# Compiles, but holds one byte: a build that takes it fails its check, not only its compile.
+set(stale_text "static unsigned char zelk_default_tables[] = {0};\n")
+if(STALE_FILE AND NOT STALE_AFTER_CONFIGURE)
+  file(WRITE "${WORK}/${STALE_FILE}" "${stale_text}")
 endif()
 
 set(bin "${WORK}/build")
 set(options -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
             "-DEXPECTED_TABLES=${EXPECTED_TABLES}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
             "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" ${OPTIONS})
-if(FROM_SOURCES)
-  list(APPEND options "-DGRUVEL_SOURCE_DIR=${GRUVEL_SOURCE}"
+if(GRUVEL_FROM)
+  set(gruvel_source "${WORK}/gruvel_source")
+  file(COPY "${GRUVEL_SOURCE}/" DESTINATION "${gruvel_source}"
+       PATTERN .git EXCLUDE PATTERN build EXCLUDE)
+  list(APPEND options "-DGRUVEL_SOURCE_DIR=${gruvel_source}" "-DZELK_ADD_GRUVEL=${GRUVEL_FROM}"
                       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 endif()
-run(result output "${CMAKE_COMMAND}" -S "${WORK}/source" -B "${bin}" ${options})
+run(result output "${CONSUMER_CMAKE}" -S "${WORK}/source" -B "${bin}" ${options})
 
 if(FAILS_WITH)
   check("configuration did not stop:\n${output}" NOT result EQUAL 0)
@@ -43,37 +56,58 @@ if(FAILS_WITH)
   return()
 endif()
 check("configure failed:\n${output}" result EQUAL 0)
+check("configuration warned:\n${output}" NOT output MATCHES "CMake (Warning|Deprecation)"
+      OR OPTIONS MATCHES "ZELK_CMAKE_MINIMUM")
+if(STALE_FILE AND STALE_AFTER_CONFIGURE)
+  file(WRITE "${WORK}/${STALE_FILE}" "${stale_text}")
+endif()
 
+# check_builds(<what> <config>...): builds each configuration in turn, then the last again.
 # "-" stands for the one configuration of a single-config generator.
+function(check_builds what)
+  set(configs ${ARGN})
+  list(GET configs -1 last)
+  set(built "")
+  foreach(config IN LISTS configs ITEMS again)
+    set(build_what "${what}${config}")
+    if(config STREQUAL "again")
+      set(config "${last}")
+      set(build_what "${what}${config}, built again")
+    endif()
+    set(build_options "")
+    set(ctest_options "")
+    if(NOT config STREQUAL "-")
+      set(build_options --config "${config}")
+      set(ctest_options -C "${config}")
+    endif()
+    run(result output "${CONSUMER_CMAKE}" --build "${bin}" ${build_options})
+    check("${build_what}: build failed:\n${output}" result EQUAL 0)
+    if(config IN_LIST built)
+      check("${build_what}: a build with nothing changed did work:\n${output}"
+            NOT output MATCHES "Generating|Building C object")
+    else()
+      check("${build_what}: the build did not run gruvel:\n${output}"
+            output MATCHES "Generating [^ ]+ for ")
+      list(APPEND built "${config}")
+    endif()
+    run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" --output-on-failure
+        ${ctest_options})
+    check("${build_what}: the tables are wrong:\n${output}" result EQUAL 0)
+  endforeach()
+endfunction()
+
 if(NOT CONFIGS)
   set(CONFIGS "-")
 endif()
-list(GET CONFIGS -1 last)
-set(built "")
-foreach(config IN LISTS CONFIGS ITEMS again)
-  set(what "${GENERATOR} ${config}")
-  if(config STREQUAL "again")
-    set(config "${last}")
-    set(what "${GENERATOR} ${config}, built again")
-  endif()
-  set(build_options "")
-  set(ctest_options "")
-  if(NOT config STREQUAL "-")
-    set(build_options --config "${config}")
-    set(ctest_options -C "${config}")
-  endif()
-  run(result output "${CMAKE_COMMAND}" --build "${bin}" ${build_options})
-  check("${what}: build failed:\n${output}" result EQUAL 0)
-  if(config IN_LIST built)
-    check("${what}: a build with nothing changed did work:\n${output}"
-          NOT output MATCHES "Generating|Building C object")
-  else()
-    check("${what}: the build did not run gruvel:\n${output}" output MATCHES "Generating")
-    list(APPEND built "${config}")
-  endif()
-  run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" --output-on-failure
-      ${ctest_options})
-  check("${what}: the tables are wrong:\n${output}" result EQUAL 0)
-endforeach()
+check_builds("${GENERATOR} " ${CONFIGS})
+
+if(EDIT_GRUVEL)
+  file(APPEND "${gruvel_source}/gruvel/main.cpp" "// edited\n")
+  run(result output "${CONSUMER_CMAKE}" --build "${bin}")
+  check("the build after an edit of gruvel failed:\n${output}" result EQUAL 0)
+  check("an edit of gruvel did not rebuild it, regenerate the tables and recompile zelk.c:
+${output}" output MATCHES "main\\.cpp\\.o" AND output MATCHES "Generating chartables.c"
+        AND output MATCHES "zelk\\.c\\.o")
+endif()
 
 finish_checks()

@@ -1,14 +1,15 @@
 # Builds the zelk consumer against an installed gruvel with Ninja and with Make, and checks
-# what each build tool does across rebuilds: nothing when nothing changed; new tables and a
-# recompiled zelk.c when gruvel changed; the tables made again when deleted by hand; and, when
-# gruvel fails, a failed build that names the program and its status beside gruvel's message,
-# keeps the earlier chartables.c as it was, or leaves none, and no partial file, however often
-# it is run. Then a cross build that cannot run the gruvel it builds must stop at
-# configuration, and one with an emulator must run gruvel through it.
+# what each build tool does across rebuilds: nothing when nothing changed, nor when gruvel is
+# only touched; new tables and a recompiled zelk.c, once, when a new gruvel is installed, even
+# with file times older than the tables; the tables made again when deleted by hand; and, when
+# gruvel fails or writes nothing, a failed build that names the program and how it failed
+# beside gruvel's message, keeps the earlier chartables.c as it was, or leaves none, and no
+# partial file, however often it is run. Then a cross build that cannot run the gruvel it
+# builds must stop at configuration, and one with an emulator must run gruvel through it.
 #
 #   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install prefix>
 #         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DFAILING_GRUVEL=<script>
-#         -DEMULATOR=<script> -P consumer_rebuilds_and_failures.cmake
+#         -DEMULATOR=<script> -DTOOLS=true;touch -P consumer_rebuilds_and_failures.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
@@ -26,21 +27,20 @@ function(check_tables bin what)
   check("${what}: the tables are wrong:\n${output}" result EQUAL 0)
 endfunction()
 
-# check_failing_builds(<build dir> <what> <program> [<earlier text>]): builds twice with a
-# failing gruvel. Each build must fail with gruvel's message and the program that failed,
-# and leave no partial file, and the tables as they were: the earlier text where there was
-# one, else none.
-function(check_failing_builds bin what program)
+# check_failing_builds(<build dir> <what> <texts> [<earlier text>]): builds twice with a
+# gruvel that fails. Each build must fail, say each of the texts (gruvel's message, the
+# program that failed and how), and leave no partial file, and the tables as they were: the
+# earlier text where there was one, else none.
+function(check_failing_builds bin what texts)
   set(tables "${bin}/check_tables_gruvel/chartables.c")
   foreach(attempt IN ITEMS first second)
     run(result output "${CMAKE_COMMAND}" --build "${bin}")
     string(REGEX REPLACE "[ \n]+" " " said "${output}")
     check("${what}: ${attempt} failing build succeeded:\n${output}" NOT result EQUAL 0)
-    string(FIND "${said}" "${failure_message}" at)
-    check("${what}: gruvel's message is not in the build's:\n${output}" at GREATER -1)
-    string(FIND "${said}" "${program} exited with status 1" at)
-    check("${what}: the build does not name ${program} and its status:\n${output}"
-          at GREATER -1)
+    foreach(text IN LISTS texts)
+      string(FIND "${said}" "${text}" at)
+      check("${what}: the build does not say '${text}':\n${output}" at GREATER -1)
+    endforeach()
     check("${what}: a failed run left a partial file" NOT EXISTS "${tables}.partial")
     if(ARGC GREATER 3)
       set(earlier "${ARGV3}")
@@ -77,11 +77,22 @@ foreach(generator IN ITEMS Ninja "Unix Makefiles")
   check("${generator}: a build with nothing changed did work:\n${output}"
         NOT output MATCHES "Generating|Building C object")
 
+  # Touched, the same gruvel makes the same text: nothing to do.
   file(TOUCH "${gruvel}")
   run(result output "${CMAKE_COMMAND}" --build "${bin}")
+  check("${generator}: a touched gruvel regenerated the tables:\n${output}"
+        result EQUAL 0 AND NOT output MATCHES "Generating|Building C object")
+  # A new gruvel installed with file times older than the tables, as a distribution package
+  # carries them, regenerates them once.
+  file(APPEND "${gruvel}" "new version")
+  execute_process(COMMAND "${GRUVEL_TOOL_touch}" -d "2001-01-01" "${gruvel}" COMMAND_ERROR_IS_FATAL ANY)
+  run(result output "${CMAKE_COMMAND}" --build "${bin}")
   check("${generator}: build after a new gruvel failed:\n${output}" result EQUAL 0)
-  check("${generator}: a new gruvel did not regenerate and recompile:\n${output}"
-        output MATCHES "Generating chartables.c" AND output MATCHES "zelk\\.c\\.o")
+  check("${generator}: a new gruvel with old file times did not regenerate and recompile:
+${output}" output MATCHES "Generating chartables.c for check_tables" AND output MATCHES "zelk\\.c\\.o")
+  run(result output "${CMAKE_COMMAND}" --build "${bin}")
+  check("${generator}: a new gruvel regenerated the tables twice:\n${output}"
+        result EQUAL 0 AND NOT output MATCHES "Generating|Building C object")
 
   file(REMOVE "${tables}")
   run(result output "${CMAKE_COMMAND}" --build "${bin}")
@@ -93,12 +104,18 @@ foreach(generator IN ITEMS Ninja "Unix Makefiles")
   # A new gruvel that writes part of the text and fails.
   file(COPY_FILE "${FAILING_GRUVEL}" "${gruvel}")
   file(TOUCH "${gruvel}")
-  check_failing_builds("${bin}" "${generator}" "${gruvel}" "${generated}")
+  set(failure "${failure_message};${gruvel} exited with status 1")
+  check_failing_builds("${bin}" "${generator}" "${failure}" "${generated}")
+  # A program that exits 0 having written nothing.
+  file(COPY_FILE "${GRUVEL_TOOL_true}" "${gruvel}")
+  check_failing_builds("${bin}" "${generator}, a gruvel that writes nothing"
+                       "${gruvel} exited with status 0 but wrote nothing" "${generated}")
+  file(COPY_FILE "${FAILING_GRUVEL}" "${gruvel}")
 
   set(fresh "${WORK}/${name}_fresh")
   configure("${fresh}" result output -G "${generator}" "-DCMAKE_PREFIX_PATH=${prefix}")
   check("${generator}: configure of a fresh build failed:\n${output}" result EQUAL 0)
-  check_failing_builds("${fresh}" "${generator}, fresh" "${gruvel}")
+  check_failing_builds("${fresh}" "${generator}, fresh" "${failure}")
 endforeach()
 
 # Cross builds: the gruvel that the build would make cannot run here.

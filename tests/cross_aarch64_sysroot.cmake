@@ -2,11 +2,11 @@
 # sysroot, where the consumer's cross build finds its package. The build must run that gruvel
 # through the emulator and get the native text byte for byte; without an emulator,
 # configuration must stop and name GRUVEL_EXECUTABLE; with GRUVEL_EXECUTABLE naming the native
-# gruvel, the build needs no emulator. A native build handed the aarch64 gruvel must fail
-# naming it.
+# gruvel, or gruvel_DIR naming the native package as the README shows, the build needs no
+# emulator. A native build handed the aarch64 gruvel must fail naming it.
 #
 #   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<native install>
-#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc>
+#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DREADME=<README.md>
 #         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
 #         -P cross_aarch64_sysroot.cmake
 
@@ -19,17 +19,12 @@ set(target_libc /usr/aarch64-linux-gnu)
 
 set(sysroot "${WORK}/sysroot")
 set(toolchain "${WORK}/aarch64-linux-gnu.cmake")
-file(WRITE "${toolchain}" "
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_C_COMPILER [[${GRUVEL_TOOL_aarch64-linux-gnu-gcc}]])
-set(CMAKE_CXX_COMPILER [[${GRUVEL_TOOL_aarch64-linux-gnu-g++}]])
-set(CMAKE_FIND_ROOT_PATH [[${sysroot}]])
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-")
+write_toolchain("${toolchain}" Linux aarch64 aarch64-linux-gnu
+  "set(CMAKE_FIND_ROOT_PATH [[${sysroot}]])"
+  "set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)"
+  "set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)"
+  "set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)"
+  "set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)")
 set(emulated_toolchain "${WORK}/aarch64-linux-gnu-qemu.cmake")
 file(WRITE "${emulated_toolchain}" "
 include([[${toolchain}]])
@@ -87,8 +82,22 @@ cross_build(native_gruvel "${toolchain}" result output "-DGRUVEL_EXECUTABLE=${PR
 check("the cross build with the native gruvel failed:\n${output}" result EQUAL 0)
 check_text(native_gruvel "native GRUVEL_EXECUTABLE")
 
+# The package for the build machine, named as the README says: under this toolchain file
+# CMAKE_PREFIX_PATH is searched inside the sysroot, gruvel_DIR is taken as it is.
+file(READ "${README}" readme)
+string(REGEX MATCH "-Dgruvel_DIR=<prefix>/([^`]*)`" route "${readme}")
+check("the README names no -Dgruvel_DIR=<prefix>/..." route)
+cross_build(host_package "${toolchain}" result output "-Dgruvel_DIR=${PREFIX}/${CMAKE_MATCH_1}")
+check("the cross build with the build machine's package failed:\n${output}" result EQUAL 0)
+check_text(host_package "the build machine's package")
+
 # Handed to a native build, the aarch64 gruvel fails, and the build says which program did.
-if(NOT EXISTS /proc/sys/fs/binfmt_misc/qemu-aarch64)
+# Where binfmt_misc runs aarch64 programs directly, it does not fail; that a failing program
+# is named is checked on every machine by consumer_rebuilds_and_failures.
+if(EXISTS /proc/sys/fs/binfmt_misc/qemu-aarch64)
+  message(STATUS "NOT RUN: the native build handed the aarch64 gruvel, since binfmt_misc "
+                 "runs aarch64 programs directly on this machine")
+else()
   set(bin "${WORK}/wrong_architecture")
   run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}" -G "Unix Makefiles"
       "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"

@@ -1,7 +1,8 @@
 # gruvel installed as a distribution packages it: configured for the prefix /usr, which gives
 # Debian's multiarch lib folder, and staged with DESTDIR. The CMake package and gruvel.pc
 # must stand under share, where consumers of every architecture look; gruvel::gruvel must
-# carry no usage requirements; a consumer must find the package in the staged prefix.
+# carry no usage requirements; a consumer must find the package in the staged prefix, and a
+# CMake older than 3.20 must be told that it is too old.
 #
 #   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DEXPECTED_TABLES=<file>
 #         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> -P staged_install.cmake
@@ -46,5 +47,16 @@ run(result output "${CMAKE_COMMAND}" --build "${bin}")
 check("the consumer's build failed:\n${output}" result EQUAL 0)
 run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" --output-on-failure)
 check("the consumer's tables are wrong:\n${output}" result EQUAL 0)
+
+# A CMake older than 3.20 finds no package, and is told why, before the package defines
+# anything.
+function(find_with_cmake version)
+  set(CMAKE_VERSION "${version}")
+  include("${prefix}/share/cmake/gruvel/gruvel-config.cmake")
+  check("CMake ${version} found the package" DEFINED gruvel_FOUND AND NOT gruvel_FOUND)
+  check("CMake ${version} was not told which CMake gruvel needs: ${gruvel_NOT_FOUND_MESSAGE}"
+        gruvel_NOT_FOUND_MESSAGE MATCHES "needs CMake 3.20 or newer, and this is CMake ${version}")
+endfunction()
+find_with_cmake(3.19.8)
 
 finish_checks()

@@ -13,12 +13,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 start_test()
 
 set(toolchain "${WORK}/mingw-w64.cmake")
-file(WRITE "${toolchain}" "
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR AMD64)
-set(CMAKE_C_COMPILER [[${GRUVEL_TOOL_x86_64-w64-mingw32-gcc}]])
-set(CMAKE_CXX_COMPILER [[${GRUVEL_TOOL_x86_64-w64-mingw32-g++}]])
-")
+write_toolchain("${toolchain}" Windows AMD64 x86_64-w64-mingw32)
 set(build "${WORK}/build")
 build_gruvel("${build}" "for Windows" "-DCMAKE_TOOLCHAIN_FILE=${toolchain}"
              -DCMAKE_BUILD_TYPE=Release -DGRUVEL_WERROR=ON)

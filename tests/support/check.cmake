@@ -61,6 +61,19 @@ function(build_gruvel build what)
   endif()
 endfunction()
 
+# write_toolchain(<file> <system> <processor> <compiler prefix> [<line>...]): writes a
+# toolchain file for the C and C++ compilers <compiler prefix>-gcc and -g++, found among the
+# test's TOOLS, with the given lines after.
+function(write_toolchain file system processor prefix)
+  list(JOIN ARGN "\n" more)
+  file(WRITE "${file}" "set(CMAKE_SYSTEM_NAME ${system})
+set(CMAKE_SYSTEM_PROCESSOR ${processor})
+set(CMAKE_C_COMPILER [[${GRUVEL_TOOL_${prefix}-gcc}]])
+set(CMAKE_CXX_COMPILER [[${GRUVEL_TOOL_${prefix}-g++}]])
+${more}
+")
+endfunction()
+
 # readme_block(<var> <heading> <language>): sets <var> to the first fenced block of
 # <language> after the line <heading> of the file README, so that a test runs what the README
 # shows.

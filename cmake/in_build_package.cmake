@@ -1,0 +1,20 @@
+# A build that adds gruvel's sources (add_subdirectory, FetchContent) may still call
+# find_package(gruvel), as a library's own CMakeLists.txt does. That must find the gruvel of
+# this build, never one installed elsewhere, and load nothing more: gruvel::gruvel and
+# gruvel_target_tables() are already defined.
+
+include(CMakePackageConfigHelpers)
+
+if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.24)
+  # find_package() looks here before anywhere else.
+  set(dir "${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}")
+else()
+  set(dir "${PROJECT_BINARY_DIR}/in_build_package")
+  set(gruvel_DIR "${dir}" CACHE PATH "The gruvel package that find_package(gruvel) loads"
+      FORCE)
+endif()
+file(WRITE "${dir}/gruvel-config.cmake"
+     "# gruvel's sources are part of this build, which defines gruvel::gruvel and\n"
+     "# gruvel_target_tables().\n")
+write_basic_package_version_file("${dir}/gruvel-config-version.cmake"
+  VERSION "${PROJECT_VERSION}" COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)

@@ -1,0 +1,27 @@
+# gruvel cross-built for another machine and run there under qemu-user: it must exit 0 with
+# nothing on standard error and write the native text byte for byte, whatever the machine's
+# byte order, word size and signedness of char.
+#
+#   cmake -DGRUVEL_SOURCE=<dir> -DWORK=<dir> -DPREFIX=<native install>
+#         -DTRIPLE=<compiler prefix> -DPROCESSOR=<CMAKE_SYSTEM_PROCESSOR> -DQEMU=<qemu program>
+#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P cross_machine.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
+
+set(toolchain "${WORK}/${TRIPLE}.cmake")
+write_toolchain("${toolchain}" Linux "${PROCESSOR}" "${TRIPLE}")
+set(build "${WORK}/build")
+build_gruvel("${build}" "for ${TRIPLE}" "-DCMAKE_TOOLCHAIN_FILE=${toolchain}"
+             -DCMAKE_BUILD_TYPE=Release -DGRUVEL_WERROR=ON)
+
+execute_process(COMMAND "${PREFIX}/bin/gruvel" OUTPUT_VARIABLE native)
+# Debian's cross compilers keep the machine's C library under /usr/<triple>.
+execute_process(COMMAND "${GRUVEL_TOOL_${QEMU}}" -L "/usr/${TRIPLE}" "${build}/gruvel/gruvel"
+                RESULT_VARIABLE result OUTPUT_VARIABLE text ERROR_VARIABLE errors)
+check("gruvel for ${TRIPLE} exited with ${result}, want 0" result EQUAL 0)
+check("gruvel for ${TRIPLE} wrote on standard error: ${errors}" NOT errors)
+check("gruvel for ${TRIPLE} wrote another text than the native one" text STREQUAL native)
+
+finish_checks()
