@@ -1,56 +1,102 @@
-# The zelk consumer built with Meson against an installed gruvel, found through gruvel.pc:
-# a clean build makes chartables.c before zelk.c compiles and its array holds the block, a
-# second build runs nothing, and a gruvel that writes part of the text and fails fails the
+# The zelk consumer built with Meson from the README's snippet, with gruvel found in each of the
+# ways that the README and doc/integration.md show: on PATH, through gruvel.pc, and built from
+# its sources in subprojects/gruvel by Meson's cmake module. A clean build must make
+# chartables.c before zelk.c compiles, with gruvel's text, and an array that holds the block;
+# a second build runs nothing. A gruvel that writes part of the text and fails must fail the
 # build, every time, leaving no chartables.c.
 #
 #   cmake -DFIXTURE=<meson_consumer> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install>
-#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DFAILING_GRUVEL=<script>
-#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P meson_consumer.cmake
+#         -DGRUVEL_SOURCE=<dir> -DREADME=<README.md> -DINTEGRATION=<doc/integration.md>
+#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DCXX_COMPILER=<c++>
+#         -DFAILING_GRUVEL=<script> -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
+#         -P meson_consumer.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 start_test()
 
-set(source "${WORK}/source")
-file(COPY "${FIXTURE}/" DESTINATION "${source}")
-file(COPY "${SOURCE}/zelk.c" "${SOURCE}/check_tables.c" "${SOURCE}/zelk_tables.h"
-     DESTINATION "${source}")
+# The README's snippet, and the lines that stand in for its first one.
+readme_block(snippet "### Meson" meson)
+string(REGEX MATCH "^gruvel = [^\n]*\n" first_line "${snippet}")
+check("the README's Meson snippet does not begin by finding gruvel:\n${snippet}" first_line)
+doc_block(through_pc "${INTEGRATION}" "## Meson" meson)
+readme_block(from_subproject "### Meson, with gruvel's sources in subprojects/gruvel" meson)
 
-# meson(<result var> <output var> <pkg-config dir> <meson args>...)
-function(meson result_var output_var pc_dir)
-  run(result output "${CMAKE_COMMAND}" -E env "PKG_CONFIG_PATH=${pc_dir}" "CC=${C_COMPILER}"
-      "${GRUVEL_TOOL_meson}" ${ARGN})
+run(result text "${PREFIX}/bin/gruvel")
+set(path "$ENV{PATH}")
+
+# consumer(<name> <first lines>): the sources of a consumer whose
+# meson.build is the snippet, its first line replaced by <first lines>.
+function(consumer name lines)
+  set(source "${WORK}/${name}")
+  file(COPY "${FIXTURE}/" DESTINATION "${source}")
+  file(COPY "${SOURCE}/zelk.c" "${SOURCE}/check_tables.c" "${SOURCE}/zelk_tables.h"
+       DESTINATION "${source}")
+  string(REPLACE "${first_line}" "${lines}" build "${snippet}")
+  file(WRITE "${source}/meson.build"
+       "project('zelk_consumer', 'c',\n"
+       "        default_options: ['c_std=c89', 'warning_level=3', 'werror=true'])\n"
+       "${build}\n"
+       "check_tables = executable('check_tables', 'check_tables.c', link_with: zelk)\n"
+       "test('check_tables', check_tables, args: [get_option('expected_tables')])\n")
+endfunction()
+
+# meson(<result var> <output var> <PATH> <PKG_CONFIG_PATH> <meson args>...)
+function(meson result_var output_var path pc_dir)
+  run(result output "${CMAKE_COMMAND}" -E env "PATH=${path}" "PKG_CONFIG_PATH=${pc_dir}"
+      "CC=${C_COMPILER}" "CXX=${CXX_COMPILER}" "${GRUVEL_TOOL_meson}" ${ARGN})
   set(${result_var} "${result}" PARENT_SCOPE)
   set(${output_var} "${output}" PARENT_SCOPE)
 endfunction()
 
-set(pc_dir "${PREFIX}/share/pkgconfig")
-set(bin "${WORK}/build")
-meson(result output "${pc_dir}" setup "${bin}" "${source}"
-      "-Dexpected_tables=${EXPECTED_TABLES}")
-check("meson setup failed:\n${output}" result EQUAL 0)
-meson(result output "${pc_dir}" compile -C "${bin}")
-check("the clean build failed:\n${output}" result EQUAL 0)
-run(result text "${PREFIX}/bin/gruvel")
-file(READ "${bin}/chartables.c" generated)
-check("chartables.c is not gruvel's text" generated STREQUAL text)
-meson(result output "${pc_dir}" test -C "${bin}" --print-errorlogs)
-check("the compiled array is wrong:\n${output}" result EQUAL 0)
-meson(result output "${pc_dir}" compile -C "${bin}")
-check("a build with nothing changed did work:\n${output}"
-      result EQUAL 0 AND output MATCHES "no work to do")
+# Each way to find gruvel: the lines, PATH and PKG_CONFIG_PATH.
+set(ways on_path through_gruvel_pc from_subproject)
+set(on_path_lines "${first_line}")
+set(on_path_path "${PREFIX}/bin:${path}")
+set(on_path_pc "")
+set(through_gruvel_pc_lines "${through_pc}")
+set(through_gruvel_pc_path "${path}")
+set(through_gruvel_pc_pc "${PREFIX}/share/pkgconfig")
+set(from_subproject_lines "${from_subproject}")
+set(from_subproject_path "${path}")
+set(from_subproject_pc "")
 
-# The stand-in, installed with a copy of gruvel.pc in a prefix of its own.
-set(failing "${WORK}/failing")
-file(COPY "${pc_dir}/gruvel.pc" DESTINATION "${failing}/share/pkgconfig")
-file(MAKE_DIRECTORY "${failing}/bin")
-file(COPY_FILE "${FAILING_GRUVEL}" "${failing}/bin/gruvel")
+foreach(way IN LISTS ways)
+  consumer(${way} "${${way}_lines}")
+  if(way STREQUAL "from_subproject")
+    file(COPY "${GRUVEL_SOURCE}/" DESTINATION "${WORK}/${way}/subprojects/gruvel"
+         PATTERN .git EXCLUDE PATTERN build EXCLUDE)
+  endif()
+  set(bin "${WORK}/${way}_build")
+  set(path_of_way "${${way}_path}")
+  set(pc_of_way "${${way}_pc}")
+  meson(result output "${path_of_way}" "${pc_of_way}" setup "${bin}" "${WORK}/${way}"
+        "-Dexpected_tables=${EXPECTED_TABLES}")
+  check("${way}: meson setup failed:\n${output}" result EQUAL 0)
+  meson(result output "${path_of_way}" "${pc_of_way}" compile -C "${bin}")
+  check("${way}: the clean build failed:\n${output}" result EQUAL 0)
+  set(generated "")
+  if(EXISTS "${bin}/chartables.c")
+    file(READ "${bin}/chartables.c" generated)
+  endif()
+  check("${way}: chartables.c is not gruvel's text" generated STREQUAL text)
+  meson(result output "${path_of_way}" "${pc_of_way}" test -C "${bin}" --print-errorlogs)
+  check("${way}: the compiled array is wrong:\n${output}" result EQUAL 0)
+  meson(result output "${path_of_way}" "${pc_of_way}" compile -C "${bin}")
+  check("${way}: a build with nothing changed did work:\n${output}"
+        result EQUAL 0 AND output MATCHES "no work to do")
+endforeach()
+
+# The stand-in, found first on PATH.
+file(MAKE_DIRECTORY "${WORK}/failing/bin")
+file(COPY_FILE "${FAILING_GRUVEL}" "${WORK}/failing/bin/gruvel")
+set(path_of_way "${WORK}/failing/bin:${path}")
+set(pc_of_way "")
 set(bin "${WORK}/failing_build")
-meson(result output "${failing}/share/pkgconfig" setup "${bin}" "${source}"
-      "-Dexpected_tables=${EXPECTED_TABLES}")
+meson(result output "${path_of_way}" "${pc_of_way}" setup "${bin}" "${WORK}/on_path" "-Dexpected_tables=${EXPECTED_TABLES}")
 check("meson setup with the failing gruvel failed:\n${output}" result EQUAL 0)
 foreach(attempt IN ITEMS first second)
-  meson(result output "${failing}/share/pkgconfig" compile -C "${bin}")
+  meson(result output "${path_of_way}" "${pc_of_way}" compile -C "${bin}")
   check("the ${attempt} build with a failing gruvel succeeded:\n${output}" NOT result EQUAL 0)
   check("the ${attempt} failed build hides gruvel's message:\n${output}"
         output MATCHES "gruvel: cannot write standard output")

@@ -1,0 +1,83 @@
+# The README's autotools lines, read from the README, in a configure.ac and Makefile.am of a
+# zelk consumer: with the installed gruvel on PATH, configure finds it, make writes gruvel's
+# text into chartables.c and builds a zelk whose array holds the block, and make distcheck
+# passes; with no gruvel, configure stops naming GRUVEL; with GRUVEL naming a gruvel that
+# writes part of the text and fails, make fails, every time, leaving neither chartables.c
+# nor its temporary file.
+#
+#   cmake -DREADME=<README.md> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install>
+#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DFAILING_GRUVEL=<script>
+#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P autotools_rules.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
+
+readme_block(configure_lines "### autotools" m4)
+readme_block(makefile_lines "### autotools" make)
+
+set(source "${WORK}/source")
+file(COPY "${SOURCE}/zelk.c" "${SOURCE}/check_tables.c" "${SOURCE}/zelk_tables.h"
+     DESTINATION "${source}")
+file(WRITE "${source}/configure.ac"
+     "AC_INIT([zelk_consumer], [1.0])\nAM_INIT_AUTOMAKE([foreign])\nAC_PROG_CC\n"
+     "${configure_lines}"
+     "AC_CONFIG_FILES([Makefile])\nAC_OUTPUT\n")
+file(WRITE "${source}/Makefile.am"
+     "noinst_PROGRAMS = check_tables\n"
+     "check_tables_SOURCES = check_tables.c zelk.c zelk_tables.h\n\n"
+     "${makefile_lines}")
+run(result output "${GRUVEL_TOOL_autoreconf}" -i "${source}")
+check("autoreconf failed:\n${output}" result EQUAL 0)
+
+run(result text "${PREFIX}/bin/gruvel")
+set(path "$ENV{PATH}")
+
+# in_build(<dir> <PATH> <result var> <output var> <command>...): runs a command in a build
+# folder of its own, made first, with that PATH.
+function(in_build dir path result_var output_var)
+  file(MAKE_DIRECTORY "${dir}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "PATH=${path}" "CC=${C_COMPILER}" ${ARGN}
+                  WORKING_DIRECTORY "${dir}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output)
+  set(${result_var} "${result}" PARENT_SCOPE)
+  set(${output_var} "${output}" PARENT_SCOPE)
+endfunction()
+
+# Found on PATH.
+set(bin "${WORK}/found")
+set(found_path "${PREFIX}/bin:${path}")
+in_build("${bin}" "${found_path}" result output "${source}/configure")
+check("configure did not find the installed gruvel:\n${output}" result EQUAL 0)
+in_build("${bin}" "${found_path}" result output "${GRUVEL_TOOL_make}")
+check("make failed:\n${output}" result EQUAL 0)
+set(generated "")
+if(EXISTS "${bin}/chartables.c")
+  file(READ "${bin}/chartables.c" generated)
+endif()
+check("chartables.c is not gruvel's text" generated STREQUAL text)
+in_build("${bin}" "${found_path}" result output "${bin}/check_tables" "${EXPECTED_TABLES}")
+check("the array is wrong: ${output}" result EQUAL 0)
+in_build("${bin}" "${found_path}" result output "${GRUVEL_TOOL_make}" distcheck)
+check("make distcheck failed:\n${output}" result EQUAL 0)
+
+# Not found.
+in_build("${WORK}/missing" "${path}" result output "${source}/configure")
+check("configure went on without gruvel:\n${output}" NOT result EQUAL 0)
+check("configure did not say that gruvel is missing and GRUVEL names it:\n${output}"
+      output MATCHES "gruvel not found: install it, or set GRUVEL to its full path")
+
+# A gruvel that fails.
+set(bin "${WORK}/failing")
+in_build("${bin}" "${path}" result output "${source}/configure" "GRUVEL=${FAILING_GRUVEL}")
+check("configure with GRUVEL set failed:\n${output}" result EQUAL 0)
+foreach(attempt IN ITEMS first second)
+  in_build("${bin}" "${path}" result output "${GRUVEL_TOOL_make}")
+  check("${attempt} make with a failing gruvel succeeded:\n${output}" NOT result EQUAL 0)
+  check("${attempt} failed make hides gruvel's message:\n${output}"
+        output MATCHES "gruvel: cannot write standard output")
+  check("${attempt} failed make left a chartables.c" NOT EXISTS "${bin}/chartables.c")
+  check("${attempt} failed make left chartables.c.tmp" NOT EXISTS "${bin}/chartables.c.tmp")
+endforeach()
+
+finish_checks()

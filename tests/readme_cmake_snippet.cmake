@@ -1,0 +1,43 @@
+# The README's CMake snippet as a library's CMakeLists.txt, read from the README: with the
+# installed package, and with add_subdirectory(gruvel) in place of find_package, as the README
+# says. Each build's zelk must hold the block.
+#
+#   cmake -DREADME=<README.md> -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir>
+#         -DPREFIX=<install> -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DCXX_COMPILER=<c++>
+#         -P readme_cmake_snippet.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
+
+readme_block(snippet "### CMake" cmake)
+set(find "find_package(gruvel CONFIG REQUIRED)\n")
+string(FIND "${snippet}" "${find}" at)
+check("the README's CMake snippet does not begin with ${find}" at EQUAL 0)
+
+foreach(way IN ITEMS find_package add_subdirectory)
+  set(source "${WORK}/${way}")
+  file(COPY "${SOURCE}/zelk.c" "${SOURCE}/check_tables.c" "${SOURCE}/zelk_tables.h"
+       DESTINATION "${source}")
+  set(lists "${snippet}")
+  if(way STREQUAL "add_subdirectory")
+    file(COPY "${GRUVEL_SOURCE}/" DESTINATION "${source}/gruvel"
+         PATTERN .git EXCLUDE PATTERN build EXCLUDE)
+    string(REPLACE "${find}" "add_subdirectory(gruvel)\n" lists "${lists}")
+  endif()
+  file(WRITE "${source}/CMakeLists.txt"
+       "cmake_minimum_required(VERSION 3.20)\nproject(zelk LANGUAGES C)\n${lists}"
+       "add_executable(check_tables check_tables.c)\n"
+       "target_link_libraries(check_tables PRIVATE zelk)\n")
+  set(bin "${WORK}/${way}_build")
+  run(result output "${CMAKE_COMMAND}" -S "${source}" -B "${bin}" -G Ninja
+      "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
+      "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+  check("${way}: configuring the README's snippet failed:\n${output}" result EQUAL 0)
+  run(result output "${CMAKE_COMMAND}" --build "${bin}")
+  check("${way}: building the README's snippet failed:\n${output}" result EQUAL 0)
+  run(result output "${bin}/check_tables" "${EXPECTED_TABLES}")
+  check("${way}: the README's snippet built wrong tables: ${output}" result EQUAL 0)
+endforeach()
+
+finish_checks()
