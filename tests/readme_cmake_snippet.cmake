@@ -30,12 +30,9 @@ foreach(way IN ITEMS find_package add_subdirectory)
        "add_executable(check_tables check_tables.c)\n"
        "target_link_libraries(check_tables PRIVATE zelk)\n")
   set(bin "${WORK}/${way}_build")
-  run(result output "${CMAKE_COMMAND}" -S "${source}" -B "${bin}" -G Ninja
-      "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
-      "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
-  check("${way}: configuring the README's snippet failed:\n${output}" result EQUAL 0)
-  run(result output "${CMAKE_COMMAND}" --build "${bin}")
-  check("${way}: building the README's snippet failed:\n${output}" result EQUAL 0)
+  configure_and_build("the README's snippet with ${way}" "${source}" "${bin}"
+                      "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
+                      "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
   run(result output "${bin}/check_tables" "${EXPECTED_TABLES}")
   check("${way}: the README's snippet built wrong tables: ${output}" result EQUAL 0)
 endforeach()

@@ -1,10 +1,14 @@
-# The README's commands that build and run gruvel, with Ninja and without, read from the
-# README and run as a user runs them, each in a fresh copy of the sources: each must write
-# gruvel's text, from a release build of the command alone that configures nothing of the
-# tests (so it needs no GoogleTest) and builds no benchmark.
+# The commands that the README and the man page give to build, install and run gruvel, read
+# from them and run as a user runs them, each in a fresh copy of the sources. Each run command,
+# with Ninja and without, must write gruvel's text, from a release build of the command alone
+# that configures nothing of the tests (so it needs no GoogleTest) and builds no benchmark.
+# The install commands, as a user without root runs them into a prefix of their own, must
+# install the command, its man page, the CMake package and gruvel.pc. The man page's example
+# must write the text into chartables.c and leave no temporary file.
 #
-#   cmake -DREADME=<README.md> -DGRUVEL_SOURCE=<dir> -DWORK=<dir> -DPREFIX=<install>
-#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P readme_run_command.cmake
+#   cmake -DREADME=<README.md> -DMAN_PAGE=<gruvel.1.in> -DGRUVEL_SOURCE=<dir> -DWORK=<dir>
+#         -DPREFIX=<install> -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
+#         -P readme_run_command.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
@@ -41,5 +45,43 @@ foreach(n IN ITEMS 1 2)
   file(GLOB_RECURSE floor "${copy}/build/release/bench/gruvel_floor*")
   check("${what} built the benchmark's floor: ${floor}" NOT floor)
 endforeach()
+
+# The apt-get line left out, and sudo, the install goes into a prefix of the test's own.
+readme_block(install "## Install" sh)
+string(REGEX REPLACE "[^\n]*apt-get[^\n]*\n" "" install "${install}")
+string(REPLACE "sudo " "" install "${install}")
+set(prefix "${WORK}/prefix")
+string(REPLACE "--prefix /usr/local" "--prefix ${prefix}" install "${install}")
+check("the README's install commands do not install into --prefix /usr/local:\n${install}"
+      install MATCHES "--prefix ${prefix}")
+set(copy "${WORK}/install")
+file(COPY "${GRUVEL_SOURCE}/" DESTINATION "${copy}" PATTERN .git EXCLUDE PATTERN build EXCLUDE)
+execute_process(COMMAND "${GRUVEL_TOOL_sh}" -e -c "${install}" WORKING_DIRECTORY "${copy}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+check("the README's install commands failed:\n${install}\n${output}${errors}" result EQUAL 0)
+foreach(file IN ITEMS bin/gruvel share/man/man1/gruvel.1 share/cmake/gruvel/gruvel-config.cmake
+                      share/pkgconfig/gruvel.pc)
+  check("the README's install commands installed no ${file}" EXISTS "${prefix}/${file}")
+endforeach()
+
+# The man page's example, its roff escapes undone, with the installed gruvel on PATH.
+file(READ "${MAN_PAGE}" man_page)
+string(REGEX MATCH "\\.SH EXAMPLES\n[^\n]*\n\\.PP\n\\.EX\n([^\n]*)\n\\.EE" example
+       "${man_page}")
+set(example "${CMAKE_MATCH_1}")
+check("the man page has no example of one line first" example)
+string(REPLACE "\\-" "-" example "${example}")
+set(dir "${WORK}/man_page_example")
+file(MAKE_DIRECTORY "${dir}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "PATH=${PREFIX}/bin:$ENV{PATH}"
+                        "${GRUVEL_TOOL_sh}" -c "${example}"
+                WORKING_DIRECTORY "${dir}" RESULT_VARIABLE result ERROR_VARIABLE errors)
+check("the man page's example failed: ${example}\n${errors}" result EQUAL 0)
+set(written "")
+if(EXISTS "${dir}/chartables.c")
+  file(READ "${dir}/chartables.c" written)
+endif()
+check("the man page's example did not write gruvel's text into chartables.c" written STREQUAL text)
+check("the man page's example left chartables.c.tmp" NOT EXISTS "${dir}/chartables.c.tmp")
 
 finish_checks()

@@ -39,12 +39,9 @@ file(READ "${prefix}/share/man/man1/gruvel.1" man_page)
 check("the man page does not carry the project's version" man_page MATCHES "\"gruvel ${VERSION}\"")
 
 set(bin "${WORK}/consumer")
-run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}" -G Ninja
-    "-DCMAKE_PREFIX_PATH=${prefix}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
-    "-DCMAKE_C_COMPILER=${C_COMPILER}")
-check("the consumer did not find the staged package:\n${output}" result EQUAL 0)
-run(result output "${CMAKE_COMMAND}" --build "${bin}")
-check("the consumer's build failed:\n${output}" result EQUAL 0)
+configure_and_build("the consumer of the staged package" "${SOURCE}" "${bin}"
+                    "-DCMAKE_PREFIX_PATH=${prefix}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
+                    "-DCMAKE_C_COMPILER=${C_COMPILER}")
 run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" --output-on-failure)
 check("the consumer's tables are wrong:\n${output}" result EQUAL 0)
 

@@ -45,15 +45,21 @@ function(finish_checks)
   message(STATUS "all checks passed")
 endfunction()
 
+# configure_and_build(<what> <source dir> <build dir> <cmake option>...): configures and
+# builds a project with Ninja, and counts a failure of either step.
+function(configure_and_build what source build)
+  run(result output "${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G Ninja ${ARGN})
+  check("configuring ${what} failed:\n${output}" result EQUAL 0)
+  run(result output "${CMAKE_COMMAND}" --build "${build}")
+  check("building ${what} failed:\n${output}" result EQUAL 0)
+endfunction()
+
 # build_gruvel(<build dir> <what> [DESTDIR <dir>] <cmake option>...): configures and builds
 # the command alone from GRUVEL_SOURCE with Ninja, and with DESTDIR stages its install there.
 function(build_gruvel build what)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "DESTDIR" "")
-  run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${build}" -G Ninja
-      -DGRUVEL_TESTS=OFF -DGRUVEL_BENCH=OFF ${arg_UNPARSED_ARGUMENTS})
-  check("configuring gruvel ${what} failed:\n${output}" result EQUAL 0)
-  run(result output "${CMAKE_COMMAND}" --build "${build}")
-  check("building gruvel ${what} failed:\n${output}" result EQUAL 0)
+  configure_and_build("gruvel ${what}" "${GRUVEL_SOURCE}" "${build}" -DGRUVEL_TESTS=OFF
+                      -DGRUVEL_BENCH=OFF ${arg_UNPARSED_ARGUMENTS})
   if(arg_DESTDIR)
     run(result output "${CMAKE_COMMAND}" -E env "DESTDIR=${arg_DESTDIR}"
         "${CMAKE_COMMAND}" --install "${build}")
