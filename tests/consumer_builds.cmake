@@ -38,7 +38,7 @@ endif()
 set(bin "${WORK}/build")
 set(options -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
             "-DEXPECTED_TABLES=${EXPECTED_TABLES}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
-            "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" ${OPTIONS})
+            "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
 if(GRUVEL_FROM)
   set(gruvel_source "${WORK}/gruvel_source")
   file(COPY "${GRUVEL_SOURCE}/" DESTINATION "${gruvel_source}"
@@ -46,7 +46,8 @@ if(GRUVEL_FROM)
   list(APPEND options "-DGRUVEL_SOURCE_DIR=${gruvel_source}" "-DZELK_ADD_GRUVEL=${GRUVEL_FROM}"
                       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 endif()
-run(result output "${CONSUMER_CMAKE}" -S "${WORK}/source" -B "${bin}" ${options})
+# The case's own options last, so that they win.
+run(result output "${CONSUMER_CMAKE}" -S "${WORK}/source" -B "${bin}" ${options} ${OPTIONS})
 
 if(FAILS_WITH)
   check("configuration did not stop:\n${output}" NOT result EQUAL 0)
