@@ -1,9 +1,15 @@
 # Runs gruvel into a temporary file beside OUTPUT and puts it in place only when gruvel
 # succeeds and writes something, so a failed run leaves no partial file and keeps an earlier
 # one as it was. On failure it names the program that was run and how it failed, beside
-# gruvel's own message: Make does not echo the commands it runs.
+# gruvel's own message: Make does not echo the commands it runs. With KEEP_SAME_TEXT an
+# OUTPUT that already holds the new text is left as it was, its time too, so that a build
+# tool that looks again at the output after the run (Ninja's restat) recompiles nothing.
 #
-#   cmake -DGRUVEL_COMMAND=<command;args> -DOUTPUT=<file> -P gruvel_run.cmake
+#   cmake -DGRUVEL_COMMAND=<command;args> -DOUTPUT=<file> [-DKEEP_SAME_TEXT=ON]
+#         [-DGRUVEL_IDENTITY=<hash>] -P gruvel_run.cmake
+#
+# GRUVEL_IDENTITY is not read: it is the hash of the program, on the command line so that a
+# new program changes the rule's command.
 
 cmake_minimum_required(VERSION 3.20...4.3)
 
@@ -30,5 +36,13 @@ if(how)
   file(REMOVE "${partial}")
   list(JOIN GRUVEL_COMMAND " " program)
   message(FATAL_ERROR "${program} ${how}; ${OUTPUT} was not written")
+endif()
+if(KEEP_SAME_TEXT AND EXISTS "${OUTPUT}")
+  file(SHA256 "${partial}" new_text)
+  file(SHA256 "${OUTPUT}" old_text)
+  if(new_text STREQUAL old_text)
+    file(REMOVE "${partial}")
+    return()
+  endif()
 endif()
 file(RENAME "${partial}" "${OUTPUT}")

@@ -32,9 +32,12 @@ set(GRUVEL_EXECUTABLE "" CACHE FILEPATH
 # on the target's private include path, and for GCC and Clang also on its -iquote path, which
 # a quoted #include searches before every -I folder. With a multi-config generator each
 # configuration has its own folder and file, so switching configurations regenerates
-# nothing. A helper target makes the file before <target> compiles; a gruvel built here that
-# changes regenerates it, and so does a gruvel from outside this build whose contents change,
-# whatever its file times; a file deleted by hand is made again. gruvel writes into a
+# nothing. A build with nothing to do runs nothing of gruvel's. A gruvel built here that
+# changes regenerates the file; so does a gruvel from outside this build (the package's, or
+# GRUVEL_EXECUTABLE) renamed into its place as package managers install, whatever its file
+# times, or written over with a new time: that re-configures the build, which sees the new
+# contents. Where the new text is the old one,
+# Ninja recompiles nothing. A file deleted by hand is made again. gruvel writes into a
 # temporary file that replaces the output only when gruvel succeeds and writes something: a
 # failed run stops the build with gruvel's message and the program that failed, leaves no
 # partial file and any earlier output as it was, and the next build runs gruvel again.
@@ -91,11 +94,16 @@ function(gruvel_target_tables target)
   endif()
   set_property(TARGET ${target} APPEND PROPERTY _gruvel_output_names "${name}")
 
-  _gruvel_command(command depends program)
+  _gruvel_command(command depends identity)
   list(JOIN command "$<SEMICOLON>" command)
 
   get_target_property(binary_dir ${target} BINARY_DIR)
   set(dir "${binary_dir}/${target}_gruvel")
+  if(dir MATCHES "#")
+    message(FATAL_ERROR "gruvel_target_tables: the build folder ${binary_dir} has a '#' in "
+                        "its path, and CMake writes no generated file into such a folder: "
+                        "build ${target} in a folder whose path has no '#'")
+  endif()
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   if(multi_config)
     # Each configuration may run a gruvel of its own; one shared file would be rewritten,
@@ -103,34 +111,44 @@ function(gruvel_target_tables target)
     string(APPEND dir "/$<CONFIG>")
   endif()
 
-  # A helper target carries the rule, so that it works from any directory: a custom
-  # command's output is only made for targets of the directory that defines it.
-  list(LENGTH names count)
-  set(tables_target ${target}_gruvel_tables)
-  if(count GREATER 0)
-    string(APPEND tables_target _${count})
-  endif()
-  if(program)
-    _gruvel_identity(identity_stamp identity_target "${program}")
-    list(APPEND depends "${identity_stamp}")
-  endif()
-
   set(output "${dir}/${name}")
   set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.cmake")
+  set(run_options "")
+  if(identity)
+    # A new gruvel from outside the build changes the command, and both Ninja and CMake's
+    # Makefiles run a rule whose command changed, whatever the file times.
+    list(APPEND run_options "-DGRUVEL_IDENTITY=${identity}")
+  endif()
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    # Ninja looks at the output again after the run: a file left as it was recompiles
+    # nothing. Make does not, and would run the rule again at every build.
+    list(APPEND run_options -DKEEP_SAME_TEXT=ON)
+  endif()
   # The text itself is the rule's output, so a file deleted by hand is made again. Make's
   # .DELETE_ON_ERROR spares it when gruvel fails: the script never touches it then.
   add_custom_command(
     OUTPUT "${output}"
     COMMAND "${CMAKE_COMMAND}" "-DGRUVEL_COMMAND=${command}" "-DOUTPUT=${output}"
-            -P "${run_script}"
+            ${run_options} -P "${run_script}"
     DEPENDS ${depends} "${run_script}"
     COMMENT "Generating ${name} for ${target}"
     VERBATIM)
-  add_custom_target(${tables_target} DEPENDS "${output}")
-  if(program)
-    add_dependencies(${tables_target} ${identity_target})
+  if(NOT multi_config AND CMAKE_CURRENT_BINARY_DIR STREQUAL binary_dir)
+    # In the target's own directory the rule sits on the target, as a source that is not
+    # compiled: a helper target would cost Make one more recursion at every build.
+    target_sources(${target} PRIVATE "${output}")
+    set_source_files_properties("${output}" PROPERTIES HEADER_FILE_ONLY ON)
+  else()
+    # Elsewhere a helper target carries the rule: a custom command's output is only made
+    # for targets of the directory that defines it.
+    list(LENGTH names count)
+    set(tables_target ${target}_gruvel_tables)
+    if(count GREATER 0)
+      string(APPEND tables_target _${count})
+    endif()
+    add_custom_target(${tables_target} DEPENDS "${output}")
+    add_dependencies(${target} ${tables_target})
   endif()
-  add_dependencies(${target} ${tables_target})
 
   target_include_directories(${target} BEFORE PRIVATE "${dir}")
   # GCC and Clang search -iquote folders for a quoted #include before every -I folder, so no
@@ -160,10 +178,11 @@ function(_gruvel_output_name var name)
 endfunction()
 
 # Sets <command_var> to the gruvel command line to run, <depends_var> to the target whose
-# build makes the tables out of date, if gruvel is built here, and <program_var> to the
-# program file that comes from outside this build, if it does.
-function(_gruvel_command command_var depends_var program_var)
+# build makes the tables out of date when gruvel is built here, and <identity_var> to the
+# SHA-256 of a gruvel that comes from outside this build.
+function(_gruvel_command command_var depends_var identity_var)
   set(${depends_var} "" PARENT_SCOPE)
+  set(${identity_var} "" PARENT_SCOPE)
   if(GRUVEL_EXECUTABLE)
     if(NOT IS_ABSOLUTE "${GRUVEL_EXECUTABLE}")
       message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE must be a full path, "
@@ -185,8 +204,9 @@ function(_gruvel_command command_var depends_var program_var)
       message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE is ${GRUVEL_EXECUTABLE}, "
                           "which may not be run: it lacks the permission to execute")
     endif()
+    _gruvel_identify(identity "${GRUVEL_EXECUTABLE}")
     set(${command_var} "${GRUVEL_EXECUTABLE}" PARENT_SCOPE)
-    set(${program_var} "${GRUVEL_EXECUTABLE}" PARENT_SCOPE)
+    set(${identity_var} "${identity}" PARENT_SCOPE)
     return()
   endif()
   if(NOT TARGET gruvel::gruvel)
@@ -194,23 +214,23 @@ function(_gruvel_command command_var depends_var program_var)
                         "find_package(gruvel) or add_subdirectory() the gruvel sources, "
                         "or set GRUVEL_EXECUTABLE")
   endif()
+  get_target_property(type gruvel::gruvel TYPE)
+  if(NOT type STREQUAL "EXECUTABLE")
+    # As a package manager's own config for gruvel makes it.
+    message(FATAL_ERROR "gruvel_target_tables: gruvel::gruvel is an ${type} target, not the "
+                        "gruvel program, so there is nothing to run. Set GRUVEL_EXECUTABLE to "
+                        "the full path of gruvel.")
+  endif()
 
   get_target_property(imported gruvel::gruvel IMPORTED)
   if(imported)
-    # The package records the machine it was built for; one that predates that record is
-    # taken to run here.
+    get_target_property(location gruvel::gruvel LOCATION)
+    _gruvel_runs_here(runs_here "${location}")
     get_target_property(system gruvel::gruvel GRUVEL_SYSTEM_NAME)
     get_target_property(processor gruvel::gruvel GRUVEL_SYSTEM_PROCESSOR)
-    set(runs_here TRUE)
-    if(system OR processor)
-      if(NOT system STREQUAL CMAKE_HOST_SYSTEM_NAME
-         OR NOT processor STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
-        set(runs_here FALSE)
-      endif()
-    endif()
-    get_target_property(location gruvel::gruvel LOCATION)
     set(why "the gruvel at ${location}, built for ${system} ${processor},")
-    set(${program_var} "$<TARGET_FILE:gruvel::gruvel>" PARENT_SCOPE)
+    _gruvel_identify(identity "${location}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+    set(${identity_var} "${identity}" PARENT_SCOPE)
   else()
     set(runs_here TRUE)
     if(CMAKE_CROSSCOMPILING)
@@ -220,7 +240,6 @@ function(_gruvel_command command_var depends_var program_var)
     # The real target both orders the build and makes a new gruvel regenerate the text.
     get_target_property(real gruvel::gruvel ALIASED_TARGET)
     set(${depends_var} "${real}" PARENT_SCOPE)
-    set(${program_var} "" PARENT_SCOPE)
   endif()
 
   set(command "$<TARGET_FILE:gruvel::gruvel>")
@@ -236,31 +255,41 @@ function(_gruvel_command command_var depends_var program_var)
   set(${command_var} "${command}" PARENT_SCOPE)
 endfunction()
 
-# Sets <stamp_var> to a file that changes exactly when the contents of <program> do, and
-# <target_var> to the target that checks it at every build, one for each program. A gruvel
-# installed over an older one may carry file times older than the tables made with the old
-# one, as distribution packages do, and neither Make nor Ninja would then run it again.
-function(_gruvel_identity stamp_var target_var program)
-  string(SHA1 key "${program}")
-  string(SUBSTRING "${key}" 0 12 key)
-  set(target gruvel_identity_${key})
-  # Not CMakeFiles/<target>: the target's own symbolic output has that name.
-  set(stamp "${CMAKE_BINARY_DIR}/CMakeFiles/gruvel_identity/${key}")
-  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-  if(multi_config)
-    string(APPEND stamp "/$<CONFIG>")
+# Sets <var> to whether the installed gruvel <program> runs on this machine: the package
+# records the system and processor it was configured for, and where they are this machine's
+# it does. Where they are not it may still run (configured under setarch i686, or on an
+# armv8l builder for an armv7l board), so it is asked to write its text.
+function(_gruvel_runs_here var program)
+  get_target_property(system gruvel::gruvel GRUVEL_SYSTEM_NAME)
+  get_target_property(processor gruvel::gruvel GRUVEL_SYSTEM_PROCESSOR)
+  if(NOT system AND NOT processor)
+    # A package from before that record is taken to run here.
+    set(${var} TRUE PARENT_SCOPE)
+  elseif(system STREQUAL CMAKE_HOST_SYSTEM_NAME AND processor STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+    set(${var} TRUE PARENT_SCOPE)
+  else()
+    execute_process(COMMAND "${program}" RESULT_VARIABLE result OUTPUT_VARIABLE text
+                    ERROR_QUIET TIMEOUT 20)
+    if(result STREQUAL "0" AND text MATCHES "zelk_default_tables")
+      set(${var} TRUE PARENT_SCOPE)
+    else()
+      set(${var} FALSE PARENT_SCOPE)
+    endif()
   endif()
-  string(APPEND stamp "/gruvel.sha256")
-  if(NOT TARGET ${target})
-    # Ninja sees that the stamp, a byproduct, did not change and runs nothing after it.
-    add_custom_target(${target}
-      COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${program}" "-DSTAMP=${stamp}"
-              -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_identify.cmake"
-      BYPRODUCTS "${stamp}"
-      VERBATIM)
-  endif()
-  set(${stamp_var} "${stamp}" PARENT_SCOPE)
-  set(${target_var} "${target}" PARENT_SCOPE)
+endfunction()
+
+# Sets <var> to the SHA-256 of <program>, a gruvel from outside this build, which goes on the
+# rule's command line, and makes configuration run again when <program> or one of the
+# <folder>s it comes with changes. A new gruvel that a package manager installs is written
+# beside its place and renamed into it, with the file time of its build, often older than the
+# tables: neither Make nor Ninja would see it, but the rename changes the folder. A program
+# overwritten in place that keeps an old file time is the one change left unseen.
+function(_gruvel_identify var program)
+  file(SHA256 "${program}" identity)
+  cmake_path(GET program PARENT_PATH folder)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               "${program}" "${folder}" ${ARGN})
+  set(${var} "${identity}" PARENT_SCOPE)
 endfunction()
 
 # Stops configuration when a file named <name> stands where a quoted #include from one of the
@@ -274,7 +303,9 @@ function(_gruvel_check_shadowing target name generated_dir)
   get_target_property(sources ${target} SOURCES)
   set(folders "${source_dir}")
   foreach(source IN LISTS sources)
-    if(NOT source MATCHES "\\$<")
+    # The generated files, which the call may add as sources of the target, are no shadow.
+    string(FIND "${source}" "${generated_dir}/" generated)
+    if(NOT source MATCHES "\\$<" AND NOT generated EQUAL 0)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}" NORMALIZE)
       cmake_path(GET source PARENT_PATH folder)
       list(APPEND folders "${folder}")

@@ -25,7 +25,6 @@ install(FILES
   "${PROJECT_BINARY_DIR}/gruvel-config-version.cmake"
   cmake/gruvel_target_tables.cmake
   cmake/gruvel_run.cmake
-  cmake/gruvel_identify.cmake
   DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
 install(FILES "${PROJECT_BINARY_DIR}/doc/gruvel.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 

@@ -16,8 +16,10 @@
 # and builds, the running CMake when not given. STALE_FILE leaves a stale copy of the tables
 # at that path under WORK (source/ holds the sources, build/ is the build), before
 # configuration or, with STALE_AFTER_CONFIGURE, after it. EDIT_GRUVEL then changes one of
-# gruvel's sources: the next build must rebuild gruvel, regenerate the tables and recompile
-# zelk.c. CONFIGS is for a multi-config generator.
+# gruvel's sources twice: the next build must rebuild gruvel and regenerate the tables, and
+# recompile zelk.c only where the text changed. CONFIGS is for a multi-config generator. A
+# build with nothing changed must run nothing of gruvel's; under Make, strace among TOOLS
+# shows what it starts.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
@@ -41,8 +43,7 @@ set(options -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
             "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
 if(GRUVEL_FROM)
   set(gruvel_source "${WORK}/gruvel_source")
-  file(COPY "${GRUVEL_SOURCE}/" DESTINATION "${gruvel_source}"
-       PATTERN .git EXCLUDE PATTERN build EXCLUDE)
+  copy_gruvel_sources("${gruvel_source}")
   list(APPEND options "-DGRUVEL_SOURCE_DIR=${gruvel_source}" "-DZELK_ADD_GRUVEL=${GRUVEL_FROM}"
                       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 endif()
@@ -81,12 +82,11 @@ foreach(config IN LISTS CONFIGS ITEMS again)
     set(build_options --config "${config}")
     set(ctest_options -C "${config}")
   endif()
-  run(result output "${CONSUMER_CMAKE}" --build "${bin}" ${build_options})
-  check("${what}: build failed:\n${output}" result EQUAL 0)
   if(config IN_LIST built)
-    check("${what}: a build with nothing changed did work:\n${output}"
-          NOT output MATCHES "Generating|Building C object")
+    check_null_build("${what}" "${GENERATOR}" "${bin}" ${build_options})
   else()
+    run(result output "${CONSUMER_CMAKE}" --build "${bin}" ${build_options})
+    check("${what}: build failed:\n${output}" result EQUAL 0)
     check("${what}: the build did not run gruvel:\n${output}"
           output MATCHES "Generating [^ ]+ for ")
     list(APPEND built "${config}")
@@ -97,12 +97,29 @@ foreach(config IN LISTS CONFIGS ITEMS again)
 endforeach()
 
 if(EDIT_GRUVEL)
+  # An edit that leaves the text as it was rebuilds gruvel and runs it, and recompiles nothing
+  # under Ninja, which sees the file left as it was; one that changes the text recompiles
+  # zelk.c. Either way the build after runs nothing.
   file(APPEND "${gruvel_source}/gruvel/main.cpp" "// edited\n")
   run(result output "${CONSUMER_CMAKE}" --build "${bin}")
   check("the build after an edit of gruvel failed:\n${output}" result EQUAL 0)
-  check("an edit of gruvel did not rebuild it, regenerate the tables and recompile zelk.c:
-${output}" output MATCHES "main\\.cpp\\.o" AND output MATCHES "Generating chartables.c"
-        AND output MATCHES "zelk\\.c\\.o")
+  check("an edit of gruvel did not rebuild it and regenerate the tables:\n${output}"
+        output MATCHES "main\\.cpp\\.o" AND output MATCHES "Generating chartables.c")
+  check("an edit of gruvel that keeps the text recompiled zelk.c:\n${output}"
+        NOT output MATCHES "zelk\\.c\\.o")
+  check_null_build("after an edit that keeps the text" "${GENERATOR}" "${bin}")
+  set(source_file "${gruvel_source}/gruvel/format_table_source.cpp")
+  file(READ "${source_file}" text)
+  string(REPLACE "End of chartables.c" "End of chartables.x" text "${text}")
+  file(WRITE "${source_file}" "${text}")
+  run(result output "${CONSUMER_CMAKE}" --build "${bin}")
+  check("the build after an edit of the text failed:\n${output}" result EQUAL 0)
+  check("an edit of the text did not regenerate the tables and recompile zelk.c:\n${output}"
+        output MATCHES "Generating chartables.c" AND output MATCHES "zelk\\.c\\.o")
+  file(READ "${bin}/check_tables_gruvel/chartables.c" generated)
+  check("the tables were not regenerated with the edited text"
+        generated MATCHES "End of chartables.x")
+  check_null_build("after an edit of the text" "${GENERATOR}" "${bin}")
 endif()
 
 finish_checks()

@@ -21,8 +21,7 @@ foreach(way IN ITEMS find_package add_subdirectory)
        DESTINATION "${source}")
   set(lists "${snippet}")
   if(way STREQUAL "add_subdirectory")
-    file(COPY "${GRUVEL_SOURCE}/" DESTINATION "${source}/gruvel"
-         PATTERN .git EXCLUDE PATTERN build EXCLUDE)
+    copy_gruvel_sources("${source}/gruvel")
     string(REPLACE "${find}" "add_subdirectory(gruvel)\n" lists "${lists}")
   endif()
   file(WRITE "${source}/CMakeLists.txt"

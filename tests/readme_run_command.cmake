@@ -24,7 +24,7 @@ foreach(n IN ITEMS 1 2)
   check("${what} is not one line of sh: ${command}" command AND NOT command MATCHES "\n")
 
   set(copy "${WORK}/${n}")
-  file(COPY "${GRUVEL_SOURCE}/" DESTINATION "${copy}" PATTERN .git EXCLUDE PATTERN build EXCLUDE)
+  copy_gruvel_sources("${copy}")
   execute_process(COMMAND "${GRUVEL_TOOL_sh}" -c "${command}" WORKING_DIRECTORY "${copy}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   check("${what} failed:\n${output}${errors}" result EQUAL 0)
@@ -55,7 +55,7 @@ string(REPLACE "--prefix /usr/local" "--prefix ${prefix}" install "${install}")
 check("the README's install commands do not install into --prefix /usr/local:\n${install}"
       install MATCHES "--prefix ${prefix}")
 set(copy "${WORK}/install")
-file(COPY "${GRUVEL_SOURCE}/" DESTINATION "${copy}" PATTERN .git EXCLUDE PATTERN build EXCLUDE)
+copy_gruvel_sources("${copy}")
 execute_process(COMMAND "${GRUVEL_TOOL_sh}" -e -c "${install}" WORKING_DIRECTORY "${copy}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 check("the README's install commands failed:\n${install}\n${output}${errors}" result EQUAL 0)

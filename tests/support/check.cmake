@@ -110,3 +110,63 @@ function(readme_block var heading language)
   doc_block(block "${README}" "${heading}" "${language}" ${ARGN})
   set(${var} "${block}" PARENT_SCOPE)
 endfunction()
+
+# traced_build(<result var> <output var> <started var> <build dir> [<build option>...]):
+# builds under strace (GRUVEL_TOOL_strace, among the test's TOOLS) and sets <started var> to
+# the programs that the build started, a line each (each ; [ and ] in them made a comma or a
+# parenthesis, so that they are list items). The build runs under CONSUMER_CMAKE where the
+# script sets it.
+function(traced_build result_var output_var started_var bin)
+  set(cmake "${CMAKE_COMMAND}")
+  if(CONSUMER_CMAKE)
+    set(cmake "${CONSUMER_CMAKE}")
+  endif()
+  set(trace "${bin}/build.strace")
+  run(result output "${GRUVEL_TOOL_strace}" -f -qq -z -s 4096 -e trace=execve -o "${trace}"
+      "${cmake}" --build "${bin}" ${ARGN})
+  file(READ "${trace}" started)
+  string(REPLACE ";" "," started "${started}")
+  string(REPLACE "[" "(" started "${started}")
+  string(REPLACE "]" ")" started "${started}")
+  string(REPLACE "\n" ";" started "${started}")
+  list(FILTER started INCLUDE REGEX " execve\\(")
+  set(${result_var} "${result}" PARENT_SCOPE)
+  set(${output_var} "${output}" PARENT_SCOPE)
+  set(${started_var} "${started}" PARENT_SCOPE)
+endfunction()
+
+# check_null_build(<what> <generator> <build dir> [<build option>...]): builds again with
+# nothing changed, which must run nothing of gruvel's: the build neither compiles nor
+# generates anything, Ninja says it has no work to do, and Make, traced, starts neither a
+# gruvel nor a CMake script of gruvel's.
+function(check_null_build what generator bin)
+  if(generator MATCHES "Ninja")
+    set(cmake "${CMAKE_COMMAND}")
+    if(CONSUMER_CMAKE)
+      set(cmake "${CONSUMER_CMAKE}")
+    endif()
+    run(result output "${cmake}" --build "${bin}" ${ARGN})
+    set(started "")
+  else()
+    traced_build(result output started "${bin}" ${ARGN})
+    list(FILTER started INCLUDE REGEX "execve\\(\"[^\"]*/gruvel(\\.exe)?\"|gruvel_[a-z]+\\.cmake")
+  endif()
+  check("${what}: a build with nothing changed failed:\n${output}" result EQUAL 0)
+  check("${what}: a build with nothing changed did work:\n${output}"
+        NOT output MATCHES "Generating [^ ]+ for |Building C object|Linking")
+  check("${what}: a build with nothing changed did work:\n${output}"
+        output MATCHES "ninja: no work to do" OR NOT generator MATCHES "Ninja")
+  check("${what}: a build with nothing changed started gruvel's programs: ${started}"
+        NOT started)
+endfunction()
+
+# copy_gruvel_sources(<dir>): copies gruvel's sources from GRUVEL_SOURCE into <dir>: what a
+# release tarball holds, and nothing else of the tree, so that no build folder inside it
+# (build/, obj-x86_64-linux-gnu/, redhat-linux-build/, whatever its name) is copied along.
+function(copy_gruvel_sources dir)
+  file(MAKE_DIRECTORY "${dir}")
+  foreach(part IN ITEMS CMakeLists.txt CMakePresets.json LICENSE README.md CHANGELOG.md
+                        .clang-format .clang-tidy bench char_tables cmake doc gruvel tests)
+    file(COPY "${GRUVEL_SOURCE}/${part}" DESTINATION "${dir}")
+  endforeach()
+endfunction()
