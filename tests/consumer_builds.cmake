@@ -112,8 +112,13 @@ if(EDIT_GRUVEL)
   file(READ "${source_file}" text)
   string(REPLACE "End of chartables.c" "End of chartables.x" text "${text}")
   file(WRITE "${source_file}" "${text}")
-  run(result output "${CONSUMER_CMAKE}" --build "${bin}")
+  traced_build(result output started "${bin}")
   check("the build after an edit of the text failed:\n${output}" result EQUAL 0)
+  list(FILTER started INCLUDE REGEX "execve\\(\"${CONSUMER_CMAKE}\"")
+  list(LENGTH started count)
+  # The cmake --build itself and the run.
+  check("an edit of the text started ${count} CMake processes, want 2 at most: ${started}"
+        count LESS_EQUAL 2)
   check("an edit of the text did not regenerate the tables and recompile zelk.c:\n${output}"
         output MATCHES "Generating chartables.c" AND output MATCHES "zelk\\.c\\.o")
   file(READ "${bin}/check_tables_gruvel/chartables.c" generated)
