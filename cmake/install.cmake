@@ -9,6 +9,30 @@ include(CMakePackageConfigHelpers)
 # multiarch folder (lib/x86_64-linux-gnu) that a 32-bit consumer does not search.
 set(GRUVEL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_DATADIR}/cmake/gruvel" CACHE STRING
     "Where the installed gruvel CMake package goes, relative to the prefix")
+# gruvel.pc holds nothing architecture-specific, so it goes under share too.
+set(GRUVEL_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_DATADIR}/pkgconfig" CACHE STRING
+    "Where gruvel.pc goes, relative to the prefix")
+
+# The folders that an install makes get 755 whatever the umask, as the files get their own
+# modes: mkdir(2) applies the umask to every folder that install() makes, so a
+# `sudo cmake --install` under umask 077 would leave the package to root alone. The folders
+# missing before the install are noted first and opened last; those already there are left
+# as they were.
+set(folders "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man1" "${GRUVEL_INSTALL_CMAKEDIR}"
+            "${GRUVEL_INSTALL_PKGCONFIGDIR}")
+install(CODE "set(_gruvel_made_folders \"\")
+foreach(folder IN ITEMS ${folders})
+  if(IS_ABSOLUTE \"\${folder}\")
+    set(path \"\$ENV{DESTDIR}\${folder}\")
+  else()
+    set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${folder}\")
+  endif()
+  cmake_path(NORMAL_PATH path)
+  while(NOT EXISTS \"\${path}\")
+    list(APPEND _gruvel_made_folders \"\${path}\")
+    cmake_path(GET path PARENT_PATH path)
+  endwhile()
+endforeach()")
 
 install(TARGETS gruvel EXPORT gruvel-targets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(EXPORT gruvel-targets NAMESPACE gruvel:: DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
@@ -28,10 +52,8 @@ install(FILES
   DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
 install(FILES "${PROJECT_BINARY_DIR}/doc/gruvel.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 
-# gruvel.pc holds nothing architecture-specific, so it goes under share. It finds the prefix
-# from its own folder, so it stays right when the prefix is moved or installed elsewhere.
-set(GRUVEL_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_DATADIR}/pkgconfig" CACHE STRING
-    "Where gruvel.pc goes, relative to the prefix")
+# gruvel.pc finds the prefix from its own folder, so it stays right when the prefix is moved
+# or installed elsewhere.
 if(IS_ABSOLUTE "${GRUVEL_INSTALL_PKGCONFIGDIR}")
   set(GRUVEL_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 else()
@@ -46,3 +68,8 @@ else()
 endif()
 configure_file(cmake/gruvel.pc.in "${PROJECT_BINARY_DIR}/gruvel.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/gruvel.pc" DESTINATION "${GRUVEL_INSTALL_PKGCONFIGDIR}")
+
+install(CODE "if(_gruvel_made_folders)
+  file(CHMOD \${_gruvel_made_folders} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE
+       OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endif()")

@@ -31,7 +31,8 @@ run(result output "${GRUVEL_TOOL_autoreconf}" -i "${source}")
 check("autoreconf failed:\n${output}" result EQUAL 0)
 
 run(result text "${PREFIX}/bin/gruvel")
-set(path "$ENV{PATH}")
+# No gruvel of the caller's: only the ones the test names.
+path_without_gruvel(path)
 
 # in_build(<dir> <PATH> <result var> <output var> <command>...): runs a command in a build
 # folder of its own, made first, with that PATH.

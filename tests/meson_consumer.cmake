@@ -23,7 +23,8 @@ doc_block(through_pc "${INTEGRATION}" "## Meson" meson)
 readme_block(from_subproject "### Meson, with gruvel's sources in subprojects/gruvel" meson)
 
 run(result text "${PREFIX}/bin/gruvel")
-set(path "$ENV{PATH}")
+# No gruvel of the caller's: only the ones the test names.
+path_without_gruvel(path)
 
 # consumer(<name> <first lines>): the sources of a consumer whose
 # meson.build is the snippet, its first line replaced by <first lines>.

@@ -2,7 +2,8 @@
 # Debian's multiarch lib folder, and staged with DESTDIR. The CMake package and gruvel.pc
 # must stand under share, where consumers of every architecture look; gruvel::gruvel must
 # carry no usage requirements; a consumer must find the package in the staged prefix, and a
-# CMake older than 3.20 must be told that it is too old.
+# CMake older than 3.20 must be told that it is too old. Whatever the umask, the folders it
+# makes are 755.
 #
 #   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DEXPECTED_TABLES=<file>
 #         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> -P staged_install.cmake
@@ -17,6 +18,17 @@ set(build "${WORK}/build")
 set(prefix "${WORK}/stage/usr")
 build_gruvel("${build}" "for /usr" DESTDIR "${WORK}/stage" -DCMAKE_BUILD_TYPE=Release
              -DCMAKE_INSTALL_PREFIX=/usr "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+
+# Installed under umask 077, as by a root whose umask is strict, every folder is still 755
+# and every file readable by all.
+set(strict_stage "${WORK}/strict_stage")
+run(result output "${GRUVEL_TOOL_sh}" -c "umask 077 && DESTDIR=\"$1\" exec \"$0\" --install \"$2\""
+    "${CMAKE_COMMAND}" "${strict_stage}" "${build}")
+check("installing under umask 077 failed:\n${output}" result EQUAL 0)
+run(result closed "${GRUVEL_TOOL_find}" "${strict_stage}" -mindepth 1
+    "(" -type d ! -perm 755 ")" -o "(" -type f ! -perm -444 ")")
+check("under umask 077 the install made folders or files that others cannot read:\n${closed}"
+      result EQUAL 0 AND NOT closed)
 
 foreach(file IN ITEMS bin/gruvel share/cmake/gruvel/gruvel-config.cmake
                       share/cmake/gruvel/gruvel-config-version.cmake
