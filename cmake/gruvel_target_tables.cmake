@@ -43,9 +43,10 @@ set(GRUVEL_EXECUTABLE "" CACHE FILEPATH
 # partial file and any earlier output as it was, and the next build runs gruvel again.
 #
 # Configuration stops, naming the file, when a file of the same name stands where a quoted
-# #include from the target's sources would find it first: beside one of its sources, in its
-# source folder, in its current source or build folder under CMAKE_INCLUDE_CURRENT_DIR, or in
-# one of its include folders that come before the generated one.
+# #include from the target's sources would find it first: beside one of its sources, in an
+# include folder of one of its sources, in its current source or build folder under
+# CMAKE_INCLUDE_CURRENT_DIR, or in one of its include folders that come before the generated
+# one.
 #
 # Which gruvel runs:
 #   - GRUVEL_EXECUTABLE, a cache variable naming the full path of a gruvel that runs on the
@@ -153,9 +154,14 @@ function(gruvel_target_tables target)
   target_include_directories(${target} BEFORE PRIVATE "${dir}")
   # GCC and Clang search -iquote folders for a quoted #include before every -I folder, so no
   # folder that the target gets later, from anywhere, can put another file of this name first.
+  # clang-cl, whose id is Clang too, takes it as /clang:-iquote; MSVC has nothing like it.
   foreach(language IN ITEMS C CXX OBJC OBJCXX)
+    set(iquote "-iquote${dir}")
+    if(CMAKE_${language}_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
+      set(iquote "/clang:-iquote${dir}")
+    endif()
     target_compile_options(${target} BEFORE PRIVATE
-      "$<$<COMPILE_LANG_AND_ID:${language},GNU,Clang,AppleClang>:-iquote${dir}>")
+      "$<$<COMPILE_LANG_AND_ID:${language},GNU,Clang,AppleClang>:${iquote}>")
   endforeach()
 
   # At the end of the top directory, so that sources and folders added after this call are
@@ -299,16 +305,25 @@ function(_gruvel_check_shadowing target name generated_dir)
   get_target_property(binary_dir ${target} BINARY_DIR)
   set(places "")
 
-  # The including file's own folder comes first.
+  # The including file's own folder comes first, and for MSVC-style compilers the include
+  # folders of that one source next.
   get_target_property(sources ${target} SOURCES)
-  set(folders "${source_dir}")
+  set(folders "")
   foreach(source IN LISTS sources)
     # The generated files, which the call may add as sources of the target, are no shadow.
     string(FIND "${source}" "${generated_dir}/" generated)
     if(NOT source MATCHES "\\$<" AND NOT generated EQUAL 0)
-      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}" NORMALIZE)
-      cmake_path(GET source PARENT_PATH folder)
+      set(path "${source}")
+      cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${source_dir}" NORMALIZE)
+      cmake_path(GET path PARENT_PATH folder)
       list(APPEND folders "${folder}")
+      get_source_file_property(includes "${source}" TARGET_DIRECTORY ${target}
+                               INCLUDE_DIRECTORIES)
+      if(includes)
+        _gruvel_include_folders(source_folders "${source_dir}" "" ${includes})
+        _gruvel_find_shadow(places "${name}" "in an include folder of ${source}"
+                            ${source_folders})
+      endif()
     endif()
   endforeach()
   _gruvel_find_shadow(places "${name}" "beside the sources of ${target}" ${folders})
@@ -323,19 +338,7 @@ function(_gruvel_check_shadowing target name generated_dir)
 
   # Include folders added with BEFORE after the call stand ahead of the generated one.
   get_target_property(includes ${target} INCLUDE_DIRECTORIES)
-  set(folders "")
-  foreach(include IN LISTS includes)
-    if(include STREQUAL generated_dir)
-      break()
-    endif()
-    if(include MATCHES "^\\$<BUILD_INTERFACE:([^$]*)>$")
-      set(include "${CMAKE_MATCH_1}")
-    endif()
-    if(NOT include MATCHES "\\$<")
-      cmake_path(ABSOLUTE_PATH include BASE_DIRECTORY "${source_dir}" NORMALIZE)
-      list(APPEND folders "${include}")
-    endif()
-  endforeach()
+  _gruvel_include_folders(folders "${source_dir}" "${generated_dir}" ${includes})
   _gruvel_find_shadow(places "${name}"
     "in an include folder of ${target} that comes before the generated one" ${folders})
 
@@ -345,6 +348,41 @@ function(_gruvel_check_shadowing target name generated_dir)
       "gruvel_target_tables: ${place}. A quoted #include \"${name}\" finds it before the "
       "tables that gruvel generates, which would never be used. Remove it, or rename it.")
   endif()
+endfunction()
+
+# Sets <var> to the folders of the include entries ARGN that come before the entry <stop_at>,
+# made absolute against <base_dir>: $<BUILD_INTERFACE:...> is unwrapped, with the list it may
+# hold, which CMake has split at its semicolons; other generator expressions, whose folders
+# are known only when the build is generated, are left out.
+function(_gruvel_include_folders var base_dir stop_at)
+  set(folders "")
+  set(open "")
+  foreach(entry IN LISTS ARGN)
+    if(open)
+      string(APPEND open ";${entry}")
+      if(NOT entry MATCHES ">$")
+        continue()
+      endif()
+      set(entry "${open}")
+      set(open "")
+    elseif(entry MATCHES "^\\$<BUILD_INTERFACE:" AND NOT entry MATCHES ">$")
+      set(open "${entry}")
+      continue()
+    endif()
+    if(entry STREQUAL stop_at)
+      break()
+    endif()
+    if(entry MATCHES "^\\$<BUILD_INTERFACE:(.*)>$")
+      set(entry "${CMAKE_MATCH_1}")
+    endif()
+    foreach(folder IN LISTS entry)
+      if(NOT folder MATCHES "\\$<" AND NOT folder STREQUAL "")
+        cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY "${base_dir}" NORMALIZE)
+        list(APPEND folders "${folder}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${var} "${folders}" PARENT_SCOPE)
 endfunction()
 
 # Appends "<file> stands <where>" to <places_var> for each <folder> that holds a file <name>.

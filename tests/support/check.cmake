@@ -122,7 +122,9 @@ function(traced_build result_var output_var started_var bin)
     set(cmake "${CONSUMER_CMAKE}")
   endif()
   set(trace "${bin}/build.strace")
-  run(result output "${GRUVEL_TOOL_strace}" -f -qq -z -s 4096 -e trace=execve -o "${trace}"
+  # LeakSanitizer cannot run under ptrace: a sanitized gruvel runs without it here.
+  run(result output "${CMAKE_COMMAND}" -E env "ASAN_OPTIONS=detect_leaks=0:$ENV{ASAN_OPTIONS}"
+      "${GRUVEL_TOOL_strace}" -f -qq -z -s 4096 -e trace=execve -o "${trace}"
       "${cmake}" --build "${bin}" ${ARGN})
   file(READ "${trace}" started)
   string(REPLACE ";" "," started "${started}")
