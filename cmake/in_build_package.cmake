@@ -13,8 +13,16 @@ else()
   set(gruvel_DIR "${dir}" CACHE PATH "The gruvel package that find_package(gruvel) loads"
       FORCE)
 endif()
-file(WRITE "${dir}/gruvel-config.cmake"
-     "# gruvel's sources are part of this build, which defines gruvel::gruvel and\n"
-     "# gruvel_target_tables().\n")
+file(WRITE "${dir}/gruvel-config.cmake" [=[
+# gruvel's sources are part of this build, which defines gruvel::gruvel and
+# gruvel_target_tables(). gruvel has no components.
+foreach(_gruvel_component IN LISTS gruvel_FIND_COMPONENTS)
+  if(gruvel_FIND_REQUIRED_${_gruvel_component})
+    set(gruvel_FOUND FALSE)
+    set(gruvel_NOT_FOUND_MESSAGE "gruvel has no component ${_gruvel_component}")
+  endif()
+endforeach()
+unset(_gruvel_component)
+]=])
 write_basic_package_version_file("${dir}/gruvel-config-version.cmake"
   VERSION "${PROJECT_VERSION}" COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)

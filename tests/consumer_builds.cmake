@@ -9,12 +9,13 @@
 #         -DCXX_COMPILER=<c++> -DC_FLAGS=<flags> -DCXX_FLAGS=<flags> -DLINKER_FLAGS=<flags>
 #         [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>] [-DSTALE_FILE=<path>]
 #         [-DSTALE_AFTER_CONFIGURE=ON] [-DEDIT_GRUVEL=ON] [-DFAILS_WITH=<regex>]
+#         [-DBUILD_FOLDER=<name>]
 #         -P consumer_builds.cmake
 #
 # GRUVEL_FROM takes gruvel's sources in from a copy of GRUVEL_SOURCE, else the install in
 # PREFIX is found; the install is on CMAKE_PREFIX_PATH either way. CONSUMER_CMAKE configures
 # and builds, the running CMake when not given. STALE_FILE leaves a stale copy of the tables
-# at that path under WORK (source/ holds the sources, build/ is the build), before
+# at that path under WORK (source/ holds the sources, build/ or BUILD_FOLDER is the build), before
 # configuration or, with STALE_AFTER_CONFIGURE, after it. EDIT_GRUVEL then changes one of
 # gruvel's sources twice: the next build must rebuild gruvel and regenerate the tables, and
 # recompile zelk.c only where the text changed. CONFIGS is for a multi-config generator. A
@@ -37,7 +38,10 @@ if(STALE_FILE AND NOT STALE_AFTER_CONFIGURE)
   file(WRITE "${WORK}/${STALE_FILE}" "${stale_text}")
 endif()
 
-set(bin "${WORK}/build")
+if(NOT BUILD_FOLDER)
+  set(BUILD_FOLDER build)
+endif()
+set(bin "${WORK}/${BUILD_FOLDER}")
 set(options -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
             "-DEXPECTED_TABLES=${EXPECTED_TABLES}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
             "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")

@@ -1,0 +1,61 @@
+# Two libraries in one superbuild, each bringing a copy of gruvel's sources, one by
+# add_subdirectory() and one by FetchContent, in both orders: the second copy takes the gruvel
+# of the first, saying so in a line that names both folders, and both libraries get their
+# tables. A second copy of another major version stops configuration naming both folders and
+# both versions.
+#
+#   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DC_COMPILER=<cc>
+#         -DCXX_COMPILER=<c++> -DTOOLS=ninja -P superbuild_two_copies.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
+
+set(source "${WORK}/source")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/superbuild/" DESTINATION "${source}")
+foreach(library IN ITEMS lib_a lib_b)
+  file(COPY "${SOURCE}/zelk.c" "${SOURCE}/zelk_tables.h" DESTINATION "${source}/${library}")
+endforeach()
+set(copy_a "${source}/lib_a/gruvel")
+set(copy_b "${source}/gruvel_for_b")
+copy_gruvel_sources("${copy_a}")
+copy_gruvel_sources("${copy_b}")
+
+foreach(order IN ITEMS "a,b" "b,a")
+  string(REPLACE "," "_" name "${order}")
+  set(bin "${WORK}/build_${name}")
+  string(SUBSTRING "${order}" 0 1 first)
+  set(first_copy "${copy_${first}}")
+  set(second_copy "${copy_a}")
+  if(first STREQUAL "a")
+    set(second_copy "${copy_b}")
+  endif()
+  run(result output "${CMAKE_COMMAND}" -S "${source}" -B "${bin}" -G Ninja
+      "-DSUPERBUILD_ORDER=${order}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
+      "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+  check("order ${order}: configure failed:\n${output}" result EQUAL 0)
+  string(REGEX REPLACE "[ \n]+" " " said "${output}")
+  check("order ${order}: no line says that the second copy takes the first's gruvel:\n${output}"
+        said MATCHES "the copy in ${second_copy} adds nothing: this build takes gruvel [0-9.]+ from ${first_copy}")
+  run(result output "${CMAKE_COMMAND}" --build "${bin}")
+  check("order ${order}: the build failed:\n${output}" result EQUAL 0)
+  foreach(library IN ITEMS lib_a lib_b)
+    check("order ${order}: ${library} got no tables"
+          EXISTS "${bin}/${library}/${library}_gruvel/chartables.c")
+  endforeach()
+endforeach()
+
+# The FetchContent copy of another major version.
+file(READ "${copy_b}/CMakeLists.txt" text)
+string(REGEX REPLACE "set\\(gruvel_this_version [0-9]+" "set(gruvel_this_version 9" text "${text}")
+file(WRITE "${copy_b}/CMakeLists.txt" "${text}")
+run(result output "${CMAKE_COMMAND}" -S "${source}" -B "${WORK}/build_major" -G Ninja
+    "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+string(REGEX REPLACE "[ \n]+" " " said "${output}")
+check("a copy of another major version configured:\n${output}" NOT result EQUAL 0)
+check("the stop does not name both folders and versions:\n${output}"
+      said MATCHES "has gruvel [0-9.]+ from ${copy_a}, and ${copy_b} brings gruvel 9\\.")
+check("the stop is CMake's duplicate-target error:\n${output}"
+      NOT output MATCHES "another target with the same name")
+
+finish_checks()
