@@ -12,6 +12,11 @@ else()
   set(dir "${PROJECT_BINARY_DIR}/in_build_package")
   set(gruvel_DIR "${dir}" CACHE PATH "The gruvel package that find_package(gruvel) loads"
       FORCE)
+  # A find_package(gruvel) that finds nothing, such as a sibling's probe for a version this is
+  # not, sets gruvel_DIR to gruvel_DIR-NOTFOUND, and the next one would search the prefix path
+  # and load an installed gruvel. So the value is put back when the next one reads it.
+  set_property(GLOBAL PROPERTY _gruvel_in_build_package "${dir}")
+  variable_watch(gruvel_DIR _gruvel_keep_in_build_package)
 endif()
 file(WRITE "${dir}/gruvel-config.cmake" [=[
 # gruvel's sources are part of this build, which defines gruvel::gruvel and
@@ -26,3 +31,12 @@ unset(_gruvel_component)
 ]=])
 write_basic_package_version_file("${dir}/gruvel-config-version.cmake"
   VERSION "${PROJECT_VERSION}" COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
+
+# Called on each access to gruvel_DIR before CMake 3.24.
+function(_gruvel_keep_in_build_package variable access value)
+  if(access STREQUAL "READ_ACCESS" AND value MATCHES "-NOTFOUND$")
+    get_property(dir GLOBAL PROPERTY _gruvel_in_build_package)
+    set(gruvel_DIR "${dir}" CACHE PATH "The gruvel package that find_package(gruvel) loads"
+        FORCE)
+  endif()
+endfunction()
