@@ -9,7 +9,7 @@
 #         -DCXX_COMPILER=<c++> -DC_FLAGS=<flags> -DCXX_FLAGS=<flags> -DLINKER_FLAGS=<flags>
 #         [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>] [-DSTALE_FILE=<path>]
 #         [-DSTALE_AFTER_CONFIGURE=ON] [-DEDIT_GRUVEL=ON] [-DFAILS_WITH=<regex>]
-#         [-DBUILD_FOLDER=<name>]
+#         [-DBUILD_FOLDER=<name>] [-DINSTALL=ON]
 #         -P consumer_builds.cmake
 #
 # GRUVEL_FROM takes gruvel's sources in from a copy of GRUVEL_SOURCE, else the install in
@@ -18,7 +18,8 @@
 # at that path under WORK (source/ holds the sources, build/ or BUILD_FOLDER is the build), before
 # configuration or, with STALE_AFTER_CONFIGURE, after it. EDIT_GRUVEL then changes one of
 # gruvel's sources twice: the next build must rebuild gruvel and regenerate the tables, and
-# recompile zelk.c only where the text changed. CONFIGS is for a multi-config generator. A
+# recompile zelk.c only where the text changed. INSTALL installs the consumer with its export
+# set (ZELK_INSTALL), into a prefix that must hold nothing of gruvel's. CONFIGS is for a multi-config generator. A
 # build with nothing changed must run nothing of gruvel's; under Make, strace among TOOLS
 # shows what it starts.
 
@@ -52,6 +53,9 @@ if(GRUVEL_FROM)
                       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 endif()
 # The case's own options last, so that they win.
+if(INSTALL)
+  list(APPEND options -DZELK_INSTALL=ON)
+endif()
 run(result output "${CONSUMER_CMAKE}" -S "${WORK}/source" -B "${bin}" ${options} ${OPTIONS})
 
 if(FAILS_WITH)
@@ -99,6 +103,26 @@ foreach(config IN LISTS CONFIGS ITEMS again)
       ${ctest_options})
   check("${what}: the tables are wrong:\n${output}" result EQUAL 0)
 endforeach()
+
+if(INSTALL)
+  # The library's own files, and none of gruvel's: not its program, man page or packages,
+  # and no export file that names the generated folder or another of the build.
+  set(installed "${WORK}/installed")
+  run(result output "${CONSUMER_CMAKE}" --install "${bin}" --prefix "${installed}")
+  check("the install failed:\n${output}" result EQUAL 0)
+  file(GLOB_RECURSE files RELATIVE "${installed}" "${installed}/*")
+  set(gruvel_files "${files}")
+  list(FILTER gruvel_files INCLUDE REGEX "gruvel")
+  check("the install holds files of gruvel's: ${gruvel_files}" NOT gruvel_files)
+  file(GLOB_RECURSE exported "${installed}/*.cmake")
+  check("the install has no export files: ${files}" exported)
+  foreach(file IN LISTS exported)
+    file(READ "${file}" text)
+    string(FIND "${text}" "${bin}" at)
+    check("${file} names the build folder or gruvel:\n${text}"
+          at EQUAL -1 AND NOT text MATCHES "gruvel")
+  endforeach()
+endif()
 
 if(EDIT_GRUVEL)
   # An edit that leaves the text as it was rebuilds gruvel and runs it, and recompiles nothing
