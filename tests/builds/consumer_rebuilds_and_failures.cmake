@@ -7,13 +7,14 @@
 # Ninja the build after an upgrade starts at most two CMake processes. A touched gruvel, or
 # another program installed beside it, compiles and generates nothing. A chartables.c deleted
 # by hand is made again. When gruvel fails or writes nothing, the build fails naming the
-# program and how it failed beside gruvel's message, leaves no partial file, and keeps the
-# earlier chartables.c as it was or leaves none, however often it is run. Then a cross build
-# that cannot run the gruvel it builds must stop at configuration, and one with an emulator
-# must run gruvel through it.
+# program and how it failed beside gruvel's message (or the signal that ended it), leaves no
+# partial file, and keeps the earlier chartables.c as it was or leaves none, however often it
+# is run. Then a cross build that cannot run the gruvel it builds must stop at configuration,
+# and one with an emulator must run gruvel through it.
 #
 #   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install prefix>
 #         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DFAILING_GRUVEL=<script>
+#         -DKILLED_GRUVEL=<script>
 #         -DEMULATOR=<script> -DTOOLS=true;touch;ninja;make;strace
 #         -P consumer_rebuilds_and_failures.cmake
 
@@ -209,6 +210,10 @@ foreach(generator IN ITEMS Ninja "Unix Makefiles")
   file(COPY_FILE "${GRUVEL_TOOL_true}" "${gruvel}")
   check_failing_builds("${bin}" "${generator}, a gruvel that writes nothing"
                        "${gruvel} exited with status 0 but wrote nothing" "${kept}")
+  # One ended by a signal part-way through the text.
+  file(COPY_FILE "${KILLED_GRUVEL}" "${gruvel}")
+  check_failing_builds("${bin}" "${generator}, a gruvel killed part-way"
+                       "${gruvel} failed: Subprocess killed" "${kept}")
   file(COPY_FILE "${FAILING_GRUVEL}" "${gruvel}")
 
   set(fresh "${WORK}/${name}_fresh")
