@@ -7,8 +7,8 @@
 # must write the text into chartables.c and leave no temporary file.
 #
 #   cmake -DREADME=<README.md> -DMAN_PAGE=<gruvel.1.in> -DGRUVEL_SOURCE=<dir> -DWORK=<dir>
-#         -DPREFIX=<install> -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
-#         -P readme_run_command.cmake
+#         -DPREFIX=<install> -DFAILING_GRUVEL=<script> -DTOOLS=<program;...>
+#         -DREQUIRE_TOOLS=<bool> -P readme_run_command.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
@@ -64,24 +64,40 @@ foreach(file IN ITEMS bin/gruvel share/man/man1/gruvel.1 share/cmake/gruvel/gruv
   check("the README's install commands installed no ${file}" EXISTS "${prefix}/${file}")
 endforeach()
 
-# The man page's example, its roff escapes undone, with the installed gruvel on PATH.
+# The man page's example, its roff escapes undone, run with the installed gruvel on PATH and
+# with one that fails part-way: the text in chartables.c, or a failure that leaves neither
+# chartables.c nor the temporary file.
 file(READ "${MAN_PAGE}" man_page)
-string(REGEX MATCH "\\.SH EXAMPLES\n[^\n]*\n\\.PP\n\\.EX\n([^\n]*)\n\\.EE" example
-       "${man_page}")
-set(example "${CMAKE_MATCH_1}")
-check("the man page has no example of one line first" example)
+string(REGEX MATCH "\\.SH EXAMPLES\n[^\n]*\n\\.PP\n\\.EX\n(.*)\n\\.EE" example "${man_page}")
+string(REGEX REPLACE "\n\\.EE.*" "" example "${CMAKE_MATCH_1}")
+check("the man page has no example first" example)
 string(REPLACE "\\-" "-" example "${example}")
-set(dir "${WORK}/man_page_example")
-file(MAKE_DIRECTORY "${dir}")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env "PATH=${PREFIX}/bin:$ENV{PATH}"
-                        "${GRUVEL_TOOL_sh}" -c "${example}"
-                WORKING_DIRECTORY "${dir}" RESULT_VARIABLE result ERROR_VARIABLE errors)
-check("the man page's example failed: ${example}\n${errors}" result EQUAL 0)
-set(written "")
-if(EXISTS "${dir}/chartables.c")
-  file(READ "${dir}/chartables.c" written)
-endif()
-check("the man page's example did not write gruvel's text into chartables.c" written STREQUAL text)
-check("the man page's example left chartables.c.tmp" NOT EXISTS "${dir}/chartables.c.tmp")
+set(failing_bin "${WORK}/failing_bin")
+file(MAKE_DIRECTORY "${failing_bin}")
+file(COPY_FILE "${FAILING_GRUVEL}" "${failing_bin}/gruvel")
+foreach(gruvel IN ITEMS installed failing)
+  set(bin "${PREFIX}/bin")
+  if(gruvel STREQUAL "failing")
+    set(bin "${failing_bin}")
+  endif()
+  set(what "the man page's example with the ${gruvel} gruvel")
+  set(dir "${WORK}/man_page_example_${gruvel}")
+  file(MAKE_DIRECTORY "${dir}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "PATH=${bin}:$ENV{PATH}"
+                          "${GRUVEL_TOOL_sh}" -c "${example}"
+                  WORKING_DIRECTORY "${dir}" RESULT_VARIABLE result ERROR_VARIABLE errors)
+  check("${what} left chartables.c.tmp" NOT EXISTS "${dir}/chartables.c.tmp")
+  if(gruvel STREQUAL "failing")
+    check("${what} succeeded: ${example}" NOT result EQUAL 0)
+    check("${what} left a chartables.c" NOT EXISTS "${dir}/chartables.c")
+  else()
+    check("${what} failed: ${example}\n${errors}" result EQUAL 0)
+    set(written "")
+    if(EXISTS "${dir}/chartables.c")
+      file(READ "${dir}/chartables.c" written)
+    endif()
+    check("${what} did not write gruvel's text into chartables.c" written STREQUAL text)
+  endif()
+endforeach()
 
 finish_checks()
