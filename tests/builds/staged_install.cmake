@@ -3,7 +3,8 @@
 # must stand under share, where consumers of every architecture look; gruvel::gruvel must
 # carry no usage requirements; a consumer must find the package in the staged prefix, and a
 # CMake older than 3.20 must be told that it is too old. Whatever the umask, the folders it
-# makes are 755.
+# makes are 755. Installed with an absolute CMAKE_INSTALL_BINDIR, as some distributions'
+# builds pass it, gruvel.pc must name the program where it was installed.
 #
 #   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DEXPECTED_TABLES=<file>
 #         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> -P staged_install.cmake
@@ -67,5 +68,20 @@ function(find_with_cmake version)
         gruvel_NOT_FOUND_MESSAGE MATCHES "needs CMake 3.20 or newer, and this is CMake ${version}")
 endfunction()
 find_with_cmake(3.19.8)
+
+set(absolute "${WORK}/absolute_bindir")
+run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${build}"
+    "-DCMAKE_INSTALL_PREFIX=${absolute}/usr" "-DCMAKE_INSTALL_BINDIR=${absolute}/tools/bin")
+check("configuring an absolute CMAKE_INSTALL_BINDIR failed:\n${output}" result EQUAL 0)
+run(result output "${CMAKE_COMMAND}" --install "${build}")
+check("installing with an absolute CMAKE_INSTALL_BINDIR failed:\n${output}" result EQUAL 0)
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env
+                        "PKG_CONFIG_PATH=${absolute}/usr/share/pkgconfig"
+                        "${GRUVEL_TOOL_pkg-config}" --variable=gruvel gruvel
+                OUTPUT_VARIABLE named OUTPUT_STRIP_TRAILING_WHITESPACE)
+cmake_path(SET named NORMALIZE "${named}")
+set(installed "${absolute}/tools/bin/gruvel")
+check("with an absolute CMAKE_INSTALL_BINDIR gruvel.pc names '${named}', not ${installed}"
+      named STREQUAL installed AND EXISTS "${named}")
 
 finish_checks()

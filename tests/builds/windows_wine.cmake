@@ -2,7 +2,8 @@
 # Windows's C runtime writes standard output in text mode, so every line feed arrives as a
 # carriage return and line feed: with those removed, the text must be the native one byte for
 # byte, with exit 0 and nothing on standard error. With standard output closed, gruvel must
-# exit 1 with one line on standard error.
+# exit 1 with one line on standard error. Installed into a prefix, its gruvel.pc must name
+# gruvel.exe, the file that the install made.
 #
 #   cmake -DGRUVEL_SOURCE=<dir> -DWORK=<dir> -DPREFIX=<native install>
 #         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
@@ -44,5 +45,15 @@ execute_process(COMMAND "${GRUVEL_TOOL_sh}" -c "exec \"$0\" \"$1\" >&-" "${GRUVE
 check("with standard output closed gruvel.exe exited with ${result}, want 1" result EQUAL 1)
 check("with standard output closed gruvel.exe said '${errors}', want one line"
       errors MATCHES "^gruvel: cannot write standard output: [^\n]+\n$")
+
+set(prefix "${WORK}/prefix")
+run(result output "${CMAKE_COMMAND}" --install "${build}" --prefix "${prefix}")
+check("installing gruvel for Windows failed:\n${output}" result EQUAL 0)
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "PKG_CONFIG_PATH=${prefix}/share/pkgconfig"
+                        "${GRUVEL_TOOL_pkg-config}" --variable=gruvel gruvel
+                OUTPUT_VARIABLE named OUTPUT_STRIP_TRAILING_WHITESPACE)
+cmake_path(SET named NORMALIZE "${named}")
+check("gruvel.pc names '${named}', not the installed ${prefix}/bin/gruvel.exe"
+      named STREQUAL "${prefix}/bin/gruvel.exe" AND EXISTS "${named}")
 
 finish_checks()
