@@ -2,8 +2,9 @@
 # ways that the README and doc/integration.md show: on PATH, through gruvel.pc, and built from
 # its sources in subprojects/gruvel by Meson's cmake module. A clean build must make
 # chartables.c before zelk.c compiles, with gruvel's text, and an array that holds the block;
-# a second build runs nothing. A gruvel that writes part of the text and fails must fail the
-# build, every time, leaving no chartables.c.
+# a second build runs nothing. A cross build for aarch64 must find the build machine's gruvel
+# through gruvel.pc. A gruvel that writes part of the text and fails must fail the build,
+# every time, leaving no chartables.c.
 #
 #   cmake -DFIXTURE=<meson_consumer> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install>
 #         -DGRUVEL_SOURCE=<dir> -DREADME=<README.md> -DINTEGRATION=<doc/integration.md>
@@ -86,6 +87,38 @@ foreach(way IN LISTS ways)
   check("${way}: a build with nothing changed did work:\n${output}"
         result EQUAL 0 AND output MATCHES "no work to do")
 endforeach()
+
+# A cross build whose pkg-config for the host machine searches only the target's root: the
+# build machine's gruvel.pc is found through PKG_CONFIG_PATH_FOR_BUILD, and the program runs
+# here. Nothing for aarch64 is run.
+set(cross_file "${WORK}/aarch64-linux-gnu.ini")
+file(WRITE "${cross_file}" "[binaries]
+c = '${GRUVEL_TOOL_aarch64-linux-gnu-gcc}'
+pkg-config = '${GRUVEL_TOOL_pkg-config}'
+
+[properties]
+pkg_config_libdir = ['/usr/aarch64-linux-gnu/lib/pkgconfig']
+
+[host_machine]
+system = 'linux'
+cpu_family = 'aarch64'
+cpu = 'aarch64'
+endian = 'little'
+")
+set(bin "${WORK}/through_gruvel_pc_cross_build")
+set(cross_env "${CMAKE_COMMAND}" -E env "PATH=${path}" --unset=PKG_CONFIG_PATH
+    "PKG_CONFIG_PATH_FOR_BUILD=${PREFIX}/share/pkgconfig" "CC=${C_COMPILER}")
+run(result output ${cross_env} "${GRUVEL_TOOL_meson}" setup "${bin}" "${WORK}/through_gruvel_pc"
+    --cross-file "${cross_file}" "-Dexpected_tables=${EXPECTED_TABLES}")
+check("the cross build through gruvel.pc: meson setup failed:\n${output}" result EQUAL 0)
+run(result output ${cross_env} "${GRUVEL_TOOL_meson}" compile -C "${bin}")
+check("the cross build through gruvel.pc failed:\n${output}" result EQUAL 0)
+set(generated "")
+if(EXISTS "${bin}/chartables.c")
+  file(READ "${bin}/chartables.c" generated)
+endif()
+check("the cross build through gruvel.pc: chartables.c is not gruvel's text"
+      generated STREQUAL text)
 
 # The stand-in, found first on PATH.
 file(MAKE_DIRECTORY "${WORK}/failing/bin")
