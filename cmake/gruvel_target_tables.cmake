@@ -231,9 +231,12 @@ function(_gruvel_command command_var depends_var identity_var)
   get_target_property(imported gruvel::gruvel IMPORTED)
   if(imported)
     get_target_property(location gruvel::gruvel LOCATION)
-    _gruvel_runs_here(runs_here "${location}")
     get_target_property(system gruvel::gruvel GRUVEL_SYSTEM_NAME)
     get_target_property(processor gruvel::gruvel GRUVEL_SYSTEM_PROCESSOR)
+    _gruvel_runs_here(runs_here "${location}" "${system}" "${processor}")
+    if(NOT processor)
+      set(processor "with no processor recorded")
+    endif()
     set(why "the gruvel at ${location}, built for ${system} ${processor},")
     _gruvel_identify(identity "${location}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
     set(${identity_var} "${identity}" PARENT_SCOPE)
@@ -262,12 +265,10 @@ function(_gruvel_command command_var depends_var identity_var)
 endfunction()
 
 # Sets <var> to whether the installed gruvel <program> runs on this machine: the package
-# records the system and processor it was configured for, and where they are this machine's
-# it does. Where they are not it may still run (configured under setarch i686, or on an
-# armv8l builder for an armv7l board), so it is asked to write its text.
-function(_gruvel_runs_here var program)
-  get_target_property(system gruvel::gruvel GRUVEL_SYSTEM_NAME)
-  get_target_property(processor gruvel::gruvel GRUVEL_SYSTEM_PROCESSOR)
+# records the <system> and <processor> it was configured for, and where they are this
+# machine's it does. Where they are not it may still run (configured under setarch i686, or
+# on an armv8l builder for an armv7l board), so it is asked to write its text.
+function(_gruvel_runs_here var program system processor)
   if(NOT system AND NOT processor)
     # A package from before that record is taken to run here.
     set(${var} TRUE PARENT_SCOPE)

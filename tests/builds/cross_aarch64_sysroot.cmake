@@ -3,7 +3,8 @@
 # through the emulator and get the native text byte for byte; without an emulator,
 # configuration must stop and name GRUVEL_EXECUTABLE; with GRUVEL_EXECUTABLE naming the native
 # gruvel, or gruvel_DIR naming the native package as the README shows, the build needs no
-# emulator. A native build handed the aarch64 gruvel must fail naming it.
+# emulator. A toolchain file that names no processor must still stop without an emulator.
+# A native build handed the aarch64 gruvel must fail naming it.
 #
 #   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<native install>
 #         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DREADME=<README.md>
@@ -90,6 +91,30 @@ check("the README names no -Dgruvel_DIR=<prefix>/..." route)
 cross_build(host_package "${toolchain}" result output "-Dgruvel_DIR=${PREFIX}/${CMAKE_MATCH_1}")
 check("the cross build with the build machine's package failed:\n${output}" result EQUAL 0)
 check_text(host_package "the build machine's package")
+
+# A toolchain file that sets CMAKE_SYSTEM_NAME and no CMAKE_SYSTEM_PROCESSOR: the package it
+# installs records no processor, and the build that finds it, with no emulator, must stop.
+# Where binfmt_misc runs aarch64 programs directly, the program runs here and is taken.
+set(bare_sysroot "${WORK}/sysroot_no_processor")
+set(bare_toolchain "${WORK}/aarch64-linux-gnu-no-processor.cmake")
+write_toolchain("${bare_toolchain}" Linux "" aarch64-linux-gnu
+  "set(CMAKE_FIND_ROOT_PATH [[${bare_sysroot}]])"
+  "set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)"
+  "set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)")
+build_gruvel("${WORK}/gruvel_aarch64_no_processor" "for aarch64, no processor named"
+             DESTDIR "${bare_sysroot}" "-DCMAKE_TOOLCHAIN_FILE=${bare_toolchain}"
+             -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr)
+cross_build(no_processor "${bare_toolchain}" result output)
+if(EXISTS /proc/sys/fs/binfmt_misc/qemu-aarch64)
+  message(STATUS "NOT RUN: the stop of a toolchain that names no processor, since binfmt_misc "
+                 "runs aarch64 programs directly on this machine")
+else()
+  check("a cross build whose toolchain names no processor configured:\n${output}"
+        NOT result EQUAL 0)
+  string(REGEX REPLACE "[ \n]+" " " said "${output}")
+  check("the stop of a toolchain that names no processor does not say why:\n${output}"
+        said MATCHES "usr/bin/gruvel, built for Linux with no processor recorded, cannot run on this Linux [^ ]+ machine.*GRUVEL_EXECUTABLE")
+endif()
 
 # Handed to a native build, the aarch64 gruvel fails, and the build says which program did.
 # Where binfmt_misc runs aarch64 programs directly, it does not fail; that a failing program
