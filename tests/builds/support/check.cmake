@@ -111,16 +111,23 @@ function(readme_block var heading language)
   set(${var} "${block}" PARENT_SCOPE)
 endfunction()
 
+# build_cmake(<var>): sets <var> to the CMake that builds: CONSUMER_CMAKE where the script
+# sets it, else the running one.
+function(build_cmake var)
+  set(cmake "${CMAKE_COMMAND}")
+  if(CONSUMER_CMAKE)
+    set(cmake "${CONSUMER_CMAKE}")
+  endif()
+  set(${var} "${cmake}" PARENT_SCOPE)
+endfunction()
+
 # traced_build(<result var> <output var> <started var> <build dir> [<build option>...]):
 # builds under strace (GRUVEL_TOOL_strace, among the test's TOOLS) and sets <started var> to
 # the programs that the build started, a line each (each ; [ and ] in them made a comma or a
 # parenthesis, so that they are list items). The build runs under CONSUMER_CMAKE where the
 # script sets it.
 function(traced_build result_var output_var started_var bin)
-  set(cmake "${CMAKE_COMMAND}")
-  if(CONSUMER_CMAKE)
-    set(cmake "${CONSUMER_CMAKE}")
-  endif()
+  build_cmake(cmake)
   set(trace "${bin}/build.strace")
   # LeakSanitizer cannot run under ptrace: a sanitized gruvel runs without it here.
   run(result output "${CMAKE_COMMAND}" -E env "ASAN_OPTIONS=detect_leaks=0:$ENV{ASAN_OPTIONS}"
@@ -143,10 +150,7 @@ endfunction()
 # gruvel nor a CMake script of gruvel's.
 function(check_null_build what generator bin)
   if(generator MATCHES "Ninja")
-    set(cmake "${CMAKE_COMMAND}")
-    if(CONSUMER_CMAKE)
-      set(cmake "${CONSUMER_CMAKE}")
-    endif()
+    build_cmake(cmake)
     run(result output "${cmake}" --build "${bin}" ${ARGN})
     set(started "")
   else()
