@@ -36,11 +36,11 @@ set(GRUVEL_EXECUTABLE "" CACHE FILEPATH
 # changes regenerates the file; so does a gruvel from outside this build (the package's, or
 # GRUVEL_EXECUTABLE) renamed into its place as package managers install, whatever its file
 # times, or written over with a new time: that re-configures the build, which sees the new
-# contents. Where the new text is the old one,
-# Ninja recompiles nothing. A file deleted by hand is made again. gruvel writes into a
-# temporary file that replaces the output only when gruvel succeeds and writes something: a
-# failed run stops the build with gruvel's message and the program that failed, leaves no
-# partial file and any earlier output as it was, and the next build runs gruvel again.
+# contents. Where the new text is the old one, Ninja recompiles nothing. A file deleted by
+# hand is made again. gruvel writes into a temporary file that replaces the output only when
+# gruvel succeeds and writes something: a failed run stops the build with gruvel's message
+# and the program that failed, leaves no partial file and any earlier output as it was, and
+# the next build runs gruvel again.
 #
 # Configuration stops, naming the file, when a file of the same name stands where a quoted
 # #include from the target's sources would find it first: beside one of its sources, in an

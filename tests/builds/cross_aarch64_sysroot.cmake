@@ -57,10 +57,7 @@ function(cross_build name toolchain result_var output_var)
 endfunction()
 
 function(check_text name what)
-  set(tables "${WORK}/${name}/check_tables_gruvel/chartables.c")
-  if(EXISTS "${tables}")
-    file(READ "${tables}" text)
-  endif()
+  read_text(text "${WORK}/${name}/check_tables_gruvel/chartables.c")
   check("${what}: chartables.c is not the native text" text STREQUAL native)
 endfunction()
 

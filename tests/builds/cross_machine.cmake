@@ -35,10 +35,7 @@ set(consumer "${WORK}/consumer")
 configure_and_build("the consumer for ${TRIPLE} with the build machine's package" "${SOURCE}"
   "${consumer}" "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
   "-Dgruvel_DIR=${PREFIX}/share/cmake/gruvel")
-set(generated "")
-if(EXISTS "${consumer}/check_tables_gruvel/chartables.c")
-  file(READ "${consumer}/check_tables_gruvel/chartables.c" generated)
-endif()
+read_text(generated "${consumer}/check_tables_gruvel/chartables.c")
 check("the consumer for ${TRIPLE} did not generate the native text" generated STREQUAL native)
 
 finish_checks()

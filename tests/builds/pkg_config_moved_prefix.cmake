@@ -15,10 +15,8 @@ file(COPY "${STAGED}/" DESTINATION "${moved}")
 set(pkg_config "${CMAKE_COMMAND}" -E env "PKG_CONFIG_PATH=${moved}/share/pkgconfig"
                "${GRUVEL_TOOL_pkg-config}")
 
-execute_process(COMMAND ${pkg_config} --variable=gruvel gruvel RESULT_VARIABLE result
-                OUTPUT_VARIABLE named OUTPUT_STRIP_TRAILING_WHITESPACE)
-check("pkg-config did not read gruvel.pc" result EQUAL 0)
-cmake_path(SET named NORMALIZE "${named}")
+pkg_config_gruvel(named "${moved}/share/pkgconfig")
+check("pkg-config did not read gruvel.pc" named)
 check("gruvel.pc names ${named}, not the moved ${moved}/bin/gruvel"
       named STREQUAL "${moved}/bin/gruvel")
 run(result output "${named}")

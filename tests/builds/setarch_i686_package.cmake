@@ -29,10 +29,7 @@ set(bin "${WORK}/consumer")
 configure_and_build("the consumer of the i686-recorded package" "${SOURCE}" "${bin}"
                     "-DCMAKE_PREFIX_PATH=${prefix}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
                     "-DCMAKE_C_COMPILER=${C_COMPILER}")
-set(generated "")
-if(EXISTS "${bin}/check_tables_gruvel/chartables.c")
-  file(READ "${bin}/check_tables_gruvel/chartables.c" generated)
-endif()
+read_text(generated "${bin}/check_tables_gruvel/chartables.c")
 check("the consumer of the i686-recorded package did not generate the native text"
       generated STREQUAL native)
 

@@ -75,11 +75,7 @@ run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${build}"
 check("configuring an absolute CMAKE_INSTALL_BINDIR failed:\n${output}" result EQUAL 0)
 run(result output "${CMAKE_COMMAND}" --install "${build}")
 check("installing with an absolute CMAKE_INSTALL_BINDIR failed:\n${output}" result EQUAL 0)
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env
-                        "PKG_CONFIG_PATH=${absolute}/usr/share/pkgconfig"
-                        "${GRUVEL_TOOL_pkg-config}" --variable=gruvel gruvel
-                OUTPUT_VARIABLE named OUTPUT_STRIP_TRAILING_WHITESPACE)
-cmake_path(SET named NORMALIZE "${named}")
+pkg_config_gruvel(named "${absolute}/usr/share/pkgconfig")
 set(installed "${absolute}/tools/bin/gruvel")
 check("with an absolute CMAKE_INSTALL_BINDIR gruvel.pc names '${named}', not ${installed}"
       named STREQUAL installed AND EXISTS "${named}")

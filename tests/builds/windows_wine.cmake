@@ -49,10 +49,7 @@ check("with standard output closed gruvel.exe said '${errors}', want one line"
 set(prefix "${WORK}/prefix")
 run(result output "${CMAKE_COMMAND}" --install "${build}" --prefix "${prefix}")
 check("installing gruvel for Windows failed:\n${output}" result EQUAL 0)
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env "PKG_CONFIG_PATH=${prefix}/share/pkgconfig"
-                        "${GRUVEL_TOOL_pkg-config}" --variable=gruvel gruvel
-                OUTPUT_VARIABLE named OUTPUT_STRIP_TRAILING_WHITESPACE)
-cmake_path(SET named NORMALIZE "${named}")
+pkg_config_gruvel(named "${prefix}/share/pkgconfig")
 check("gruvel.pc names '${named}', not the installed ${prefix}/bin/gruvel.exe"
       named STREQUAL "${prefix}/bin/gruvel.exe" AND EXISTS "${named}")
 

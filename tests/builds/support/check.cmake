@@ -45,6 +45,30 @@ function(finish_checks)
   message(STATUS "all checks passed")
 endfunction()
 
+# read_text(<var> <file>): sets <var> to the text of <file>, empty where there is none.
+function(read_text var file)
+  set(text "")
+  if(EXISTS "${file}")
+    file(READ "${file}" text)
+  endif()
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# pkg_config_gruvel(<var> <folder>): sets <var> to the program that the variable gruvel of the
+# gruvel.pc in <folder> names, as pkg-config (GRUVEL_TOOL_pkg-config, among the test's TOOLS)
+# reads it, normalized; empty where pkg-config fails.
+function(pkg_config_gruvel var folder)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "PKG_CONFIG_PATH=${folder}"
+                          "${GRUVEL_TOOL_pkg-config}" --variable=gruvel gruvel
+                  RESULT_VARIABLE result OUTPUT_VARIABLE named OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT result EQUAL 0 OR named STREQUAL "")
+    set(named "")
+  else()
+    cmake_path(SET named NORMALIZE "${named}")
+  endif()
+  set(${var} "${named}" PARENT_SCOPE)
+endfunction()
+
 # configure_and_build(<what> <source dir> <build dir> <cmake option>...): configures and
 # builds a project with Ninja, and counts a failure of either step.
 function(configure_and_build what source build)
