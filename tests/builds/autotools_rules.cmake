@@ -5,12 +5,11 @@
 # writes part of the text and fails, make fails, every time, leaving neither chartables.c
 # nor its temporary file.
 #
-#   cmake -DREADME=<README.md> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install>
-#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DFAILING_GRUVEL=<script>
-#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P autotools_rules.cmake
+# Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/gruvel_changes.cmake")
 start_test()
 
 readme_block(configure_lines "### autotools" m4)
@@ -69,13 +68,9 @@ check("configure did not say that gruvel is missing and GRUVEL names it:\n${outp
 set(bin "${WORK}/failing")
 in_build("${bin}" "${path}" result output "${source}/configure" "GRUVEL=${FAILING_GRUVEL}")
 check("configure with GRUVEL set failed:\n${output}" result EQUAL 0)
-foreach(attempt IN ITEMS first second)
-  in_build("${bin}" "${path}" result output "${GRUVEL_TOOL_make}")
-  check("${attempt} make with a failing gruvel succeeded:\n${output}" NOT result EQUAL 0)
-  check("${attempt} failed make hides gruvel's message:\n${output}"
-        output MATCHES "gruvel: cannot write standard output")
-  check("${attempt} failed make left a chartables.c" NOT EXISTS "${bin}/chartables.c")
-  check("${attempt} failed make left chartables.c.tmp" NOT EXISTS "${bin}/chartables.c.tmp")
-endforeach()
+check_failing_twice("make with a failing gruvel" "${bin}/chartables.c" "${bin}/chartables.c.tmp"
+                    NO_FILE "gruvel: cannot write standard output" "${CMAKE_COMMAND}" -E chdir
+                    "${bin}" "${CMAKE_COMMAND}" -E env "PATH=${path}" "CC=${C_COMPILER}"
+                    "${GRUVEL_TOOL_make}")
 
 finish_checks()

@@ -2,7 +2,7 @@
 # -DBUILD_TESTING=OFF gruvel configures without GoogleTest even with GRUVEL_TESTS=ON, and with
 # the tests on and no GoogleTest configuration stops naming both switches.
 #
-#   cmake -DGRUVEL_SOURCE=<dir> -DWORK=<dir> -DTOOLS=ninja -P build_testing_switch.cmake
+# Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")

@@ -1,6 +1,6 @@
 # The newest entry of CHANGELOG.md is the version that project(VERSION) gives.
 #
-#   cmake -DCHANGELOG=<CHANGELOG.md> -DVERSION=<version> -DWORK=<dir> -P changelog_version.cmake
+# Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")

@@ -1,30 +1,29 @@
-# One build of the zelk consumer, in the layout and with the generator and CMake that a case
-# of tests/CMakeLists.txt names. Configuration either stops with the expected message, or each
-# configuration built in turn generates its tables, which check_tables finds right, and a
-# configuration built before, or built again, runs nothing.
+# One build of the zelk consumer: the case zelk_consumer/cases/<CASE>.cmake, with the
+# generator, gruvel's route and CMake that its line in tests/builds/CMakeLists.txt names.
+# Where the case has a file <CASE>-message.txt beside it, configuration must stop with a
+# message that matches the regular expression it holds. Else each configuration built in turn
+# generates its tables, which check_tables finds right, and a configuration built before, or
+# built again, runs nothing.
 #
-#   cmake -DSOURCE=<zelk_consumer> -DWORK=<dir> -DGENERATOR=<generator> -DGRUVEL_SOURCE=<dir>
-#         [-DGRUVEL_FROM=add_subdirectory|FetchContent] [-DCONSUMER_CMAKE=<cmake>]
-#         -DPREFIX=<install prefix> -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc>
-#         -DCXX_COMPILER=<c++> -DC_FLAGS=<flags> -DCXX_FLAGS=<flags> -DLINKER_FLAGS=<flags>
-#         [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>] [-DSTALE_FILE=<path>]
-#         [-DSTALE_AFTER_CONFIGURE=ON] [-DEDIT_GRUVEL=ON] [-DFAILS_WITH=<regex>]
-#         [-DBUILD_FOLDER=<name>] [-DINSTALL=ON]
-#         -P consumer_builds.cmake
+# Run as support/check.cmake says, with its own settings
+#   -DCASE=<case> -DGENERATOR=<generator> [-DGRUVEL_FROM=add_subdirectory|FetchContent]
+#   [-DCONSUMER_CMAKE=<cmake>] [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>]
+#   [-DSTALE_AFTER_CONFIGURE=<path>] [-DEDIT_GRUVEL=ON] [-DBUILD_FOLDER=<name>] [-DINSTALL=ON]
 #
 # GRUVEL_FROM takes gruvel's sources in from a copy of GRUVEL_SOURCE, else the install in
 # PREFIX is found; the install is on CMAKE_PREFIX_PATH either way. CONSUMER_CMAKE configures
-# and builds, the running CMake when not given. STALE_FILE leaves a stale copy of the tables
-# at that path under WORK (source/ holds the sources, build/ or BUILD_FOLDER is the build), before
-# configuration or, with STALE_AFTER_CONFIGURE, after it. EDIT_GRUVEL then changes one of
-# gruvel's sources twice: the next build must rebuild gruvel and regenerate the tables, and
-# recompile zelk.c only where the text changed. INSTALL installs the consumer with its export
-# set (ZELK_INSTALL), into a prefix that must hold nothing of gruvel's. CONFIGS is for a multi-config generator. A
-# build with nothing changed must run nothing of gruvel's; under Make, strace among TOOLS
-# shows what it starts.
+# and builds, the running CMake when not given. OPTIONS come last on the configure line, so
+# that they win. STALE_AFTER_CONFIGURE leaves a stale copy of the tables at that path under
+# WORK after configuration (source/ holds the sources, build/ or BUILD_FOLDER is the build).
+# EDIT_GRUVEL then changes one of gruvel's sources twice: the next build must rebuild gruvel
+# and regenerate the tables, and recompile zelk.c only where the text changed. INSTALL
+# installs the consumer into a prefix that must hold nothing of gruvel's. CONFIGS is for a
+# multi-config generator. A build with nothing changed must run nothing of gruvel's; under
+# Make, strace among TOOLS shows what it starts.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/gruvel_changes.cmake")
 start_test()
 
 if(NOT CONSUMER_CMAKE)
@@ -33,17 +32,17 @@ endif()
 
 # A copy of the sources, so that a case can leave files beside them.
 file(COPY "${SOURCE}/" DESTINATION "${WORK}/source")
-# Compiles, but holds one byte: a build that takes it fails its check, not only its compile.
-set(stale_text "static unsigned char zelk_default_tables[] = {0};\n")
-if(STALE_FILE AND NOT STALE_AFTER_CONFIGURE)
-  file(WRITE "${WORK}/${STALE_FILE}" "${stale_text}")
+set(fails_with "")
+set(message_file "${SOURCE}/cases/${CASE}-message.txt")
+if(EXISTS "${message_file}")
+  file(STRINGS "${message_file}" fails_with)
 endif()
 
 if(NOT BUILD_FOLDER)
   set(BUILD_FOLDER build)
 endif()
 set(bin "${WORK}/${BUILD_FOLDER}")
-set(options -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
+set(options -G "${GENERATOR}" "-DZELK_CASE=${CASE}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
             "-DEXPECTED_TABLES=${EXPECTED_TABLES}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
             "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
 if(GRUVEL_FROM)
@@ -52,24 +51,22 @@ if(GRUVEL_FROM)
   list(APPEND options "-DGRUVEL_SOURCE_DIR=${gruvel_source}" "-DZELK_ADD_GRUVEL=${GRUVEL_FROM}"
                       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 endif()
-# The case's own options last, so that they win.
-if(INSTALL)
-  list(APPEND options -DZELK_INSTALL=ON)
-endif()
 run(result output "${CONSUMER_CMAKE}" -S "${WORK}/source" -B "${bin}" ${options} ${OPTIONS})
 
-if(FAILS_WITH)
+if(fails_with)
   check("configuration did not stop:\n${output}" NOT result EQUAL 0)
   string(REGEX REPLACE "[ \n]+" " " said "${output}")
-  check("configuration did not say '${FAILS_WITH}':\n${output}" said MATCHES "${FAILS_WITH}")
+  check("configuration did not say '${fails_with}':\n${output}" said MATCHES "${fails_with}")
   finish_checks()
   return()
 endif()
 check("configure failed:\n${output}" result EQUAL 0)
 check("configuration warned:\n${output}" NOT output MATCHES "CMake (Warning|Deprecation)"
       OR OPTIONS MATCHES "ZELK_CMAKE_MINIMUM")
-if(STALE_FILE AND STALE_AFTER_CONFIGURE)
-  file(WRITE "${WORK}/${STALE_FILE}" "${stale_text}")
+if(STALE_AFTER_CONFIGURE)
+  # Compiles, but holds one byte: a build that takes it fails its check, not its compile.
+  file(WRITE "${WORK}/${STALE_AFTER_CONFIGURE}"
+       "static unsigned char zelk_default_tables[] = {0};\n")
 endif()
 
 # "-" stands for the one configuration of a single-config generator.
@@ -136,17 +133,11 @@ if(EDIT_GRUVEL)
   check("an edit of gruvel that keeps the text recompiled zelk.c:\n${output}"
         NOT output MATCHES "zelk\\.c\\.o")
   check_null_build("after an edit that keeps the text" "${GENERATOR}" "${bin}")
-  set(source_file "${gruvel_source}/gruvel/format_table_source.cpp")
-  file(READ "${source_file}" text)
-  string(REPLACE "End of chartables.c" "End of chartables.x" text "${text}")
-  file(WRITE "${source_file}" "${text}")
+  edit_gruvel_text("${gruvel_source}")
   traced_build(result output started "${bin}")
   check("the build after an edit of the text failed:\n${output}" result EQUAL 0)
-  list(FILTER started INCLUDE REGEX "execve\\(\"${CONSUMER_CMAKE}\"")
-  list(LENGTH started count)
   # The cmake --build itself and the run.
-  check("an edit of the text started ${count} CMake processes, want 2 at most: ${started}"
-        count LESS_EQUAL 2)
+  check_cmake_processes("an edit of the text" "${started}" "${CONSUMER_CMAKE}" 2)
   check("an edit of the text did not regenerate the tables and recompile zelk.c:\n${output}"
         output MATCHES "Generating chartables.c" AND output MATCHES "zelk\\.c\\.o")
   file(READ "${bin}/check_tables_gruvel/chartables.c" generated)

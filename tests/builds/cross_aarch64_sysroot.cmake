@@ -2,14 +2,11 @@
 # sysroot, where the consumer's cross build finds its package. The build must run that gruvel
 # through the emulator and get the native text byte for byte; without an emulator,
 # configuration must stop and name GRUVEL_EXECUTABLE; with GRUVEL_EXECUTABLE naming the native
-# gruvel, or gruvel_DIR naming the native package as the README shows, the build needs no
+# gruvel, or gruvel_DIR naming the native package as doc/integration.md shows, the build needs no
 # emulator. A toolchain file that names no processor must still stop without an emulator.
 # A native build handed the aarch64 gruvel must fail naming it.
 #
-#   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<native install>
-#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DREADME=<README.md>
-#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
-#         -P cross_aarch64_sysroot.cmake
+# Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
@@ -80,11 +77,11 @@ cross_build(native_gruvel "${toolchain}" result output "-DGRUVEL_EXECUTABLE=${PR
 check("the cross build with the native gruvel failed:\n${output}" result EQUAL 0)
 check_text(native_gruvel "native GRUVEL_EXECUTABLE")
 
-# The package for the build machine, named as the README says: under this toolchain file
+# The package for the build machine, named as doc/integration.md says: under this toolchain file
 # CMAKE_PREFIX_PATH is searched inside the sysroot, gruvel_DIR is taken as it is.
-file(READ "${README}" readme)
-string(REGEX MATCH "-Dgruvel_DIR=<prefix>/([^`]*)`" route "${readme}")
-check("the README names no -Dgruvel_DIR=<prefix>/..." route)
+file(READ "${INTEGRATION}" integration)
+string(REGEX MATCH "-Dgruvel_DIR=<prefix>/([^`]*)`" route "${integration}")
+check("doc/integration.md names no -Dgruvel_DIR=<prefix>/..." route)
 cross_build(host_package "${toolchain}" result output "-Dgruvel_DIR=${PREFIX}/${CMAKE_MATCH_1}")
 check("the cross build with the build machine's package failed:\n${output}" result EQUAL 0)
 check_text(host_package "the build machine's package")

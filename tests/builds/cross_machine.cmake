@@ -4,10 +4,8 @@
 # machine, handed the build machine's package by gruvel_DIR, must take it whatever the word
 # size of either machine, and generate the native text.
 #
-#   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<native install>
-#         -DEXPECTED_TABLES=<file>
-#         -DTRIPLE=<compiler prefix> -DPROCESSOR=<CMAKE_SYSTEM_PROCESSOR> -DQEMU=<qemu program>
-#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P cross_machine.cmake
+# Run as support/check.cmake says, with its own settings
+#   -DTRIPLE=<compiler prefix> -DPROCESSOR=<CMAKE_SYSTEM_PROCESSOR> -DQEMU=<qemu program>
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")

@@ -2,9 +2,8 @@
 # (assertions in libstdc++, LTO, exceptions, hardening), or Debian's from dpkg-buildflags with
 # all hardening. It must still load nothing but the C library, and write the same text.
 #
-#   cmake -DGRUVEL_SOURCE=<dir> -DWORK=<dir> -DPREFIX=<native install> -DFLAGS=fedora|debian
-#         -DCXX_COMPILER=<c++>
-#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P distribution_flags.cmake
+# Run as support/check.cmake says, with its own settings
+#   -DFLAGS=fedora|debian
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")

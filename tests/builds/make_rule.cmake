@@ -4,12 +4,11 @@
 # writes part of the text and fails, make fails, every time, leaving neither chartables.c nor
 # its temporary file.
 #
-#   cmake -DREADME=<README.md> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install>
-#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DFAILING_GRUVEL=<script>
-#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P make_rule.cmake
+# Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/gruvel_changes.cmake")
 start_test()
 
 readme_block(rule "### make" make)
@@ -51,13 +50,9 @@ foreach(case IN ITEMS on_path named)
 endforeach()
 
 set(dir "${WORK}/failing")
-foreach(attempt IN ITEMS first second)
-  make_zelk("${dir}" result output "GRUVEL=${FAILING_GRUVEL}")
-  check("${attempt} make with a failing gruvel succeeded:\n${output}" NOT result EQUAL 0)
-  check("${attempt} failed make hides gruvel's message:\n${output}"
-        output MATCHES "gruvel: cannot write standard output")
-  check("${attempt} failed make left a chartables.c" NOT EXISTS "${dir}/chartables.c")
-  check("${attempt} failed make left chartables.c.tmp" NOT EXISTS "${dir}/chartables.c.tmp")
-endforeach()
+make_zelk("${dir}" result output "GRUVEL=${FAILING_GRUVEL}")
+check_failing_twice("make with a failing gruvel" "${dir}/chartables.c" "${dir}/chartables.c.tmp"
+                    NO_FILE "gruvel: cannot write standard output" "${CMAKE_COMMAND}" -E chdir
+                    "${dir}" "${GRUVEL_TOOL_make}" "CC=${C_COMPILER}" "GRUVEL=${FAILING_GRUVEL}")
 
 finish_checks()

@@ -6,11 +6,8 @@
 # through gruvel.pc. A gruvel that writes part of the text and fails must fail the build,
 # every time, leaving no chartables.c.
 #
-#   cmake -DFIXTURE=<meson_consumer> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<install>
-#         -DGRUVEL_SOURCE=<dir> -DREADME=<README.md> -DINTEGRATION=<doc/integration.md>
-#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DCXX_COMPILER=<c++>
-#         -DFAILING_GRUVEL=<script> -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
-#         -P meson_consumer.cmake
+# Run as support/check.cmake says, with its own settings
+#   -DFIXTURE=<meson_consumer>
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")

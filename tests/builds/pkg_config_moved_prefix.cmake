@@ -2,9 +2,8 @@
 # must name the moved command, its version the project's, and it must give no compiler or
 # linker flags.
 #
-#   cmake -DSTAGED=<installed prefix> -DWORK=<dir> -DVERSION=<version>
-#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
-#         -P pkg_config_moved_prefix.cmake
+# Run as support/check.cmake says, with its own settings
+#   -DSTAGED=<installed prefix>
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")

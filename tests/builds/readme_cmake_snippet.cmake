@@ -2,9 +2,7 @@
 # installed package, and with add_subdirectory(gruvel) in place of find_package, as the README
 # says. Each build's zelk must hold the block.
 #
-#   cmake -DREADME=<README.md> -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir>
-#         -DPREFIX=<install> -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DCXX_COMPILER=<c++>
-#         -P readme_cmake_snippet.cmake
+# Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")

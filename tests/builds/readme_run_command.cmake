@@ -6,9 +6,7 @@
 # install the command, its man page, the CMake package and gruvel.pc. The man page's example
 # must write the text into chartables.c and leave no temporary file.
 #
-#   cmake -DREADME=<README.md> -DMAN_PAGE=<gruvel.1.in> -DGRUVEL_SOURCE=<dir> -DWORK=<dir>
-#         -DPREFIX=<install> -DFAILING_GRUVEL=<script> -DTOOLS=<program;...>
-#         -DREQUIRE_TOOLS=<bool> -P readme_run_command.cmake
+# Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")

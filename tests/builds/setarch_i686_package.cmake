@@ -3,9 +3,7 @@
 # consumer on this machine must take that package, which runs here, and generate the native
 # text.
 #
-#   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DPREFIX=<native install>
-#         -DEXPECTED_TABLES=<file> -DC_COMPILER=<cc> -DCXX_COMPILER=<c++>
-#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool> -P setarch_i686_package.cmake
+# Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")

@@ -6,8 +6,7 @@
 # makes are 755. Installed with an absolute CMAKE_INSTALL_BINDIR, as some distributions'
 # builds pass it, gruvel.pc must name the program where it was installed.
 #
-#   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DEXPECTED_TABLES=<file>
-#         -DC_COMPILER=<cc> -DCXX_COMPILER=<c++> -P staged_install.cmake
+# Run as support/check.cmake says; it has no settings of its own.
 #
 # The staged prefix is WORK/stage/usr.
 

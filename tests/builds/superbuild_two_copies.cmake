@@ -4,8 +4,7 @@
 # tables. A second copy of another major version stops configuration naming both folders and
 # both versions.
 #
-#   cmake -DGRUVEL_SOURCE=<dir> -DSOURCE=<zelk_consumer> -DWORK=<dir> -DC_COMPILER=<cc>
-#         -DCXX_COMPILER=<c++> -DTOOLS=ninja -P superbuild_two_copies.cmake
+# Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")

@@ -5,9 +5,7 @@
 # exit 1 with one line on standard error. Installed into a prefix, its gruvel.pc must name
 # gruvel.exe, the file that the install made.
 #
-#   cmake -DGRUVEL_SOURCE=<dir> -DWORK=<dir> -DPREFIX=<native install>
-#         -DTOOLS=<program;...> -DREQUIRE_TOOLS=<bool>
-#         -P windows_wine.cmake
+# Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")

@@ -1,6 +1,19 @@
 # Helpers of the test scripts that drive real builds: the start that skips a test whose tools
 # a fresh machine lacks, checks that count their failures, and a command runner that keeps the
 # output.
+#
+# Every script runs as
+#
+#   cmake -DSETTINGS=<settings.cmake> -DWORK=<dir> -DTOOLS=<program;...> [its own -D...]
+#         -P <script>.cmake
+#
+# and its header names only its own settings. settings.cmake, which tests/builds/CMakeLists.txt
+# writes, holds those that all share: GRUVEL_SOURCE (gruvel's source tree), SOURCE (the
+# zelk_consumer fixture), PREFIX (this build installed), VERSION, EXPECTED_TABLES (the
+# builder's bytes), the compilers and flags of this build (C_COMPILER, CXX_COMPILER, C_FLAGS,
+# CXX_FLAGS, LINKER_FLAGS), REQUIRE_TOOLS, the documents whose snippets the tests run
+# (README, INTEGRATION, MAN_PAGE, CHANGELOG) and the stand-ins of support/ (FAILING_GRUVEL,
+# KILLED_GRUVEL, EMULATOR).
 
 # check(<message> <condition>...): counts a failure when the condition does not hold.
 function(check message)
@@ -25,6 +38,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/test_tools.cmake")
 # REQUIRE_TOOLS is on: CI must run every test. Else it empties WORK. A macro, so that its
 # return() ends the calling script.
 macro(start_test)
+  include("${SETTINGS}")
   find_test_tools(missing_tools ${TOOLS})
   if(missing_tools AND REQUIRE_TOOLS)
     message(FATAL_ERROR "this test needs ${missing_tools}, which is not installed")
@@ -76,6 +90,22 @@ function(configure_and_build what source build)
   check("configuring ${what} failed:\n${output}" result EQUAL 0)
   run(result output "${CMAKE_COMMAND}" --build "${build}")
   check("building ${what} failed:\n${output}" result EQUAL 0)
+endfunction()
+
+# configure_consumer(<build dir> <result var> <output var> <cmake option>...): configures the
+# zelk consumer (SOURCE) with this build's C compiler and the expected tables.
+function(configure_consumer bin result_var output_var)
+  run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}"
+      "-DEXPECTED_TABLES=${EXPECTED_TABLES}" "-DCMAKE_C_COMPILER=${C_COMPILER}" ${ARGN})
+  set(${result_var} "${result}" PARENT_SCOPE)
+  set(${output_var} "${output}" PARENT_SCOPE)
+endfunction()
+
+# check_consumer_tables(<build dir> <what>): counts a failure unless the consumer's check
+# finds the tables right.
+function(check_consumer_tables bin what)
+  run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" --output-on-failure)
+  check("${what}: the tables are wrong:\n${output}" result EQUAL 0)
 endfunction()
 
 # build_gruvel(<build dir> <what> [DESTDIR <dir>] <cmake option>...): configures and builds

@@ -13,20 +13,30 @@ set(GRUVEL_INSTALL_CMAKEDIR "${CMAKE_INSTALL_DATADIR}/cmake/gruvel" CACHE STRING
 set(GRUVEL_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_DATADIR}/pkgconfig" CACHE STRING
     "Where gruvel.pc goes, relative to the prefix")
 
+# _gruvel_full_folder(<var> <folder> <prefix>): <folder> where it is absolute, as
+# CMAKE_INSTALL_BINDIR may be, else <prefix>/<folder>.
+function(_gruvel_full_folder var folder prefix)
+  if(IS_ABSOLUTE "${folder}")
+    set(${var} "${folder}" PARENT_SCOPE)
+  else()
+    set(${var} "${prefix}/${folder}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The folders that an install makes get 755 whatever the umask, as the files get their own
 # modes: mkdir(2) applies the umask to every folder that install() makes, so a
 # `sudo cmake --install` under umask 077 would leave the package to root alone. The folders
 # missing before the install are noted first and opened last; those already there are left
-# as they were.
-set(folders "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man1" "${GRUVEL_INSTALL_CMAKEDIR}"
-            "${GRUVEL_INSTALL_PKGCONFIGDIR}")
+# as they were. The prefix is the one of the install, known only then.
+set(folders "")
+foreach(folder IN ITEMS "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man1"
+                        "${GRUVEL_INSTALL_CMAKEDIR}" "${GRUVEL_INSTALL_PKGCONFIGDIR}")
+  _gruvel_full_folder(folder "${folder}" "\${CMAKE_INSTALL_PREFIX}")
+  string(APPEND folders " \"${folder}\"")
+endforeach()
 install(CODE "set(_gruvel_made_folders \"\")
 foreach(folder IN ITEMS ${folders})
-  if(IS_ABSOLUTE \"\${folder}\")
-    set(path \"\$ENV{DESTDIR}\${folder}\")
-  else()
-    set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${folder}\")
-  endif()
+  set(path \"\$ENV{DESTDIR}\${folder}\")
   cmake_path(NORMAL_PATH path)
   while(NOT EXISTS \"\${path}\")
     list(APPEND _gruvel_made_folders \"\${path}\")
@@ -48,6 +58,7 @@ install(FILES
   "${PROJECT_BINARY_DIR}/gruvel-config.cmake"
   "${PROJECT_BINARY_DIR}/gruvel-config-version.cmake"
   cmake/gruvel_target_tables.cmake
+  cmake/gruvel_shadow_check.cmake
   cmake/gruvel_run.cmake
   DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
 install(FILES "${PROJECT_BINARY_DIR}/doc/gruvel.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
@@ -61,11 +72,7 @@ else()
   string(REGEX REPLACE "/$" "" up "${up}")
   set(GRUVEL_PC_PREFIX "\${pcfiledir}/${up}")
 endif()
-if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}")
-  set(GRUVEL_PC_BINDIR "${CMAKE_INSTALL_BINDIR}")
-else()
-  set(GRUVEL_PC_BINDIR "\${prefix}/${CMAKE_INSTALL_BINDIR}")
-endif()
+_gruvel_full_folder(GRUVEL_PC_BINDIR "${CMAKE_INSTALL_BINDIR}" "\${prefix}")
 configure_file(cmake/gruvel.pc.in "${PROJECT_BINARY_DIR}/gruvel.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/gruvel.pc" DESTINATION "${GRUVEL_INSTALL_PKGCONFIGDIR}")
 

@@ -1,0 +1,32 @@
+# Which gruvel a cross build that adds gruvel's sources runs: the gruvel it builds cannot run
+# here, so without GRUVEL_EXECUTABLE or an emulator configuration stops saying why; with
+# GRUVEL_EXECUTABLE it configures, and with an emulator (EMULATOR, which notes what it runs)
+# the build runs the gruvel it made through it and gets the right tables.
+#
+# Run as support/check.cmake says; it has no settings of its own.
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
+
+set(cross -G Ninja "-DGRUVEL_SOURCE_DIR=${GRUVEL_SOURCE}" -DCMAKE_SYSTEM_NAME=Linux)
+configure_consumer("${WORK}/cross" result output ${cross})
+check("a cross build without GRUVEL_EXECUTABLE configured:\n${output}" NOT result EQUAL 0)
+check("a cross build stopped without saying why:\n${output}"
+      output MATCHES "cross-compiles.*GRUVEL_EXECUTABLE")
+configure_consumer("${WORK}/cross_host_gruvel" result output ${cross}
+                   "-DGRUVEL_EXECUTABLE=${PREFIX}/bin/gruvel")
+check("a cross build with GRUVEL_EXECUTABLE did not configure:\n${output}" result EQUAL 0)
+
+set(emulated "${WORK}/cross_emulator")
+configure_consumer("${emulated}" result output ${cross}
+                   "-DCMAKE_CROSSCOMPILING_EMULATOR=${EMULATOR}")
+check("a cross build with an emulator did not configure:\n${output}" result EQUAL 0)
+run(result output "${CMAKE_COMMAND}" --build "${emulated}" --target check_tables)
+check("a cross build with an emulator did not build:\n${output}" result EQUAL 0)
+run(result output "${emulated}/check_tables" "${EXPECTED_TABLES}")
+check("the emulated gruvel's tables: ${output}" result EQUAL 0)
+file(STRINGS "${emulated}/emulator_notes.txt" ran)
+check("the emulator did not run gruvel: ${ran}" ran MATCHES "gruvel/gruvel$")
+
+finish_checks()

@@ -1,0 +1,84 @@
+# Builds the zelk consumer with GENERATOR against an installed gruvel, then puts in place a new
+# gruvel that writes another text (NEW_GRUVEL, a staged install) in each way that one
+# arrives: as a package manager installs it (each file written beside its place with the old
+# file time of its build, then renamed into it, over the old files or after removing them),
+# by `cmake --install` of the newer build, and as a new GRUVEL_EXECUTABLE renamed into place.
+# The next build writes the new text and recompiles zelk.c, under Ninja with no more CMake
+# processes than the build, the re-configure and the run, and the build after runs nothing.
+#
+# Run as support/check.cmake says, with its own settings
+#   -DGENERATOR=<generator> -DNEW_GRUVEL=<prefix> -DNEW_GRUVEL_BUILD=<build dir>
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/gruvel_changes.cmake")
+start_test()
+
+run(result new_text "${NEW_GRUVEL}/bin/gruvel")
+file(GLOB_RECURSE new_files RELATIVE "${NEW_GRUVEL}" "${NEW_GRUVEL}/*")
+
+# arrive(<file> <new file>): puts <new file> at <file> as package managers install: written
+# beside it under a temporary name, with the old file time of its build, then renamed over it.
+function(arrive file new)
+  cmake_path(GET file PARENT_PATH folder)
+  file(MAKE_DIRECTORY "${folder}")
+  file(COPY_FILE "${new}" "${file}.dpkg-new")
+  execute_process(COMMAND "${GRUVEL_TOOL_touch}" -d 2001-01-01 "${file}.dpkg-new"
+                  COMMAND_ERROR_IS_FATAL ANY)
+  file(RENAME "${file}.dpkg-new" "${file}")
+endfunction()
+
+# upgrade(<way> <prefix> <program>): a new gruvel arrives in <prefix> the given way, or as the
+# GRUVEL_EXECUTABLE <program>.
+function(upgrade way prefix program)
+  if(way MATCHES "^package_manager")
+    if(way STREQUAL "package_manager_after_removal")
+      foreach(file IN LISTS new_files)
+        file(REMOVE "${prefix}/${file}")
+      endforeach()
+    endif()
+    foreach(file IN LISTS new_files)
+      arrive("${prefix}/${file}" "${NEW_GRUVEL}/${file}")
+    endforeach()
+  elseif(way STREQUAL "cmake_install")
+    run(result output "${CMAKE_COMMAND}" --install "${NEW_GRUVEL_BUILD}" --prefix "${prefix}")
+    check("cmake --install of the new gruvel failed:\n${output}" result EQUAL 0)
+  elseif(way STREQUAL "gruvel_executable")
+    arrive("${program}" "${NEW_GRUVEL}/bin/gruvel")
+  endif()
+endfunction()
+
+foreach(way IN ITEMS package_manager package_manager_after_removal cmake_install
+                     gruvel_executable)
+  set(what "${GENERATOR}, a new gruvel by ${way}")
+  set(prefix "${WORK}/${way}_prefix")
+  file(COPY "${PREFIX}/" DESTINATION "${prefix}")
+  set(program "${WORK}/${way}_tools/gruvel")
+  set(options "")
+  if(way STREQUAL "gruvel_executable")
+    file(MAKE_DIRECTORY "${WORK}/${way}_tools")
+    file(COPY_FILE "${PREFIX}/bin/gruvel" "${program}")
+    set(options "-DGRUVEL_EXECUTABLE=${program}")
+  endif()
+  set(bin "${WORK}/${way}")
+  configure_consumer("${bin}" result output -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}"
+                     ${options})
+  check("${what}: configure failed:\n${output}" result EQUAL 0)
+  run(result output "${CMAKE_COMMAND}" --build "${bin}")
+  check("${what}: the first build failed:\n${output}" result EQUAL 0)
+
+  upgrade(${way} "${prefix}" "${program}")
+  traced_build(result output started "${bin}")
+  check("${what}: the build failed:\n${output}" result EQUAL 0)
+  read_text(text "${bin}/check_tables_gruvel/chartables.c")
+  check("${what}: the tables were not regenerated with the new text:\n${output}"
+        text STREQUAL new_text)
+  check("${what}: zelk.c was not recompiled:\n${output}" output MATCHES "zelk\\.c\\.o")
+  if(GENERATOR STREQUAL "Ninja")
+    # The cmake --build itself, the re-configure and the run.
+    check_cmake_processes("${what}" "${started}" "${CMAKE_COMMAND}" 3)
+  endif()
+  check_null_build("${what}, the build after" "${GENERATOR}" "${bin}")
+endforeach()
+
+finish_checks()

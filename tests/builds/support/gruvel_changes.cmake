@@ -1,0 +1,46 @@
+# Helpers of the tests of what a build does when gruvel changes or fails: a gruvel that writes
+# another text, a failing build run twice, and the CMake processes that a build starts.
+
+# edit_gruvel_text(<gruvel sources>): changes the closing comment of the text that the copy
+# of gruvel's sources in <gruvel sources> writes to "End of chartables.x", as a new version
+# of gruvel might change its text.
+function(edit_gruvel_text source)
+  set(writer "${source}/gruvel/format_table_source.cpp")
+  file(READ "${writer}" text)
+  string(REPLACE "End of chartables.c" "End of chartables.x" edited "${text}")
+  check("${writer} has no closing comment to edit" NOT edited STREQUAL text)
+  file(WRITE "${writer}" "${edited}")
+endfunction()
+
+# check_cmake_processes(<what> <started> <cmake> <most>): counts a failure where <started>,
+# the programs that traced_build() saw started, holds more than <most> runs of <cmake>.
+function(check_cmake_processes what started cmake most)
+  list(FILTER started INCLUDE REGEX "execve\\(\"${cmake}\"")
+  list(LENGTH started count)
+  check("${what}: the build started ${count} CMake processes, want ${most} at most: ${started}"
+        count LESS_EQUAL most)
+endfunction()
+
+# check_failing_twice(<what> <tables> <temporary> <earlier text>|NO_FILE <texts> <command>...):
+# runs the build <command> twice with a gruvel that fails. Each must fail, say each of <texts>
+# (gruvel's message, and where the build names them the program that failed and how), leave
+# no <temporary> file, and leave <tables> as it was: the earlier text, or with NO_FILE none.
+function(check_failing_twice what tables temporary earlier texts)
+  foreach(attempt IN ITEMS first second)
+    run(result output ${ARGN})
+    string(REGEX REPLACE "[ \n]+" " " said "${output}")
+    check("${what}: the ${attempt} failing build succeeded:\n${output}" NOT result EQUAL 0)
+    foreach(text IN LISTS texts)
+      string(FIND "${said}" "${text}" at)
+      check("${what}: the ${attempt} failing build does not say '${text}':\n${output}"
+            at GREATER -1)
+    endforeach()
+    check("${what}: the ${attempt} failed build left ${temporary}" NOT EXISTS "${temporary}")
+    if(earlier STREQUAL "NO_FILE")
+      check("${what}: the ${attempt} failed build left ${tables}" NOT EXISTS "${tables}")
+    else()
+      read_text(kept "${tables}")
+      check("${what}: the ${attempt} failed build changed ${tables}" kept STREQUAL earlier)
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,6 @@
+# As a package manager's own config for gruvel makes it: an INTERFACE gruvel::gruvel, and the
+# installed function file included by hand.
+add_library(gruvel::gruvel INTERFACE IMPORTED)
+include("${CMAKE_PREFIX_PATH}/share/cmake/gruvel/gruvel_target_tables.cmake")
+zelk_add_check_tables()
+gruvel_target_tables(check_tables)
