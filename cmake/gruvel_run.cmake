@@ -32,7 +32,12 @@ else()
     set(how "exited with status 0 but wrote nothing")
   endif()
 endif()
-if(how)
+if(how AND NOT EXISTS "${partial}")
+  # The temporary file is opened before gruvel starts: a folder that may not be written (a
+  # build folder made by another user) stops the run before gruvel does anything.
+  message(FATAL_ERROR "cannot create ${partial}: ${result}; gruvel was not run, and "
+                      "${OUTPUT} was not written")
+elseif(how)
   file(REMOVE "${partial}")
   list(JOIN GRUVEL_COMMAND " " program)
   message(FATAL_ERROR "${program} ${how}; ${OUTPUT} was not written")

@@ -49,7 +49,9 @@ function(_gruvel_check_shadowing target name generated_dir)
       cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${source_dir}" NORMALIZE)
       cmake_path(GET path PARENT_PATH folder)
       list(APPEND folders "${folder}")
-      get_source_file_property(includes "${source}" TARGET_DIRECTORY ${target}
+      # By its full path: this runs in the top directory, where a name relative to the
+      # target's folder would name another file, or none.
+      get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target}
                                INCLUDE_DIRECTORIES)
       if(includes)
         _gruvel_include_folders(source_folders "${source_dir}" "" ${includes})

@@ -90,9 +90,19 @@ endfunction()
 # Sets <command_var> to the gruvel command line to run, <depends_var> to the target whose
 # build makes the tables out of date when gruvel is built here, and <identity_var> to the
 # SHA-256 of a gruvel that comes from outside this build. The same for every call of one
-# configure with the same GRUVEL_EXECUTABLE and emulator, so it is worked out once.
+# configure with the same GRUVEL_EXECUTABLE, emulator and gruvel::gruvel, so it is worked out
+# once.
 function(_gruvel_choose_program command_var depends_var identity_var)
   set(key "${GRUVEL_EXECUTABLE}|${CMAKE_CROSSCOMPILING_EMULATOR}")
+  if(NOT GRUVEL_EXECUTABLE AND TARGET gruvel::gruvel)
+    # Which gruvel::gruvel a directory sees: an imported one is local to the directory that
+    # found it.
+    get_target_property(aliased gruvel::gruvel ALIASED_TARGET)
+    if(NOT aliased)
+      get_target_property(aliased gruvel::gruvel LOCATION)
+    endif()
+    string(APPEND key "|${aliased}")
+  endif()
   get_property(chosen_key GLOBAL PROPERTY _gruvel_chosen_key)
   if(NOT chosen_key STREQUAL key)
     _gruvel_judge_program(command depends identity)
@@ -144,11 +154,15 @@ function(_gruvel_judge_program command_var depends_var identity_var)
       set(why "the gruvel at ${location}, built for ${system} ${processor},")
       _gruvel_watch_program(identity "${location}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
     else()
+      # A toolchain file for this very machine makes CMAKE_CROSSCOMPILING true too, and what
+      # it builds runs here.
+      string(STRIP "${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR}" machine)
       set(runs_here TRUE)
-      if(CMAKE_CROSSCOMPILING)
+      if(CMAKE_CROSSCOMPILING
+         AND NOT machine STREQUAL "${CMAKE_HOST_SYSTEM_NAME} ${CMAKE_HOST_SYSTEM_PROCESSOR}")
         set(runs_here FALSE)
       endif()
-      set(why "this build cross-compiles: the gruvel it builds")
+      set(why "this build cross-compiles for ${machine}: the gruvel it builds")
       # The real target both orders the build and makes a new gruvel regenerate the text.
       get_target_property(depends gruvel::gruvel ALIASED_TARGET)
     endif()
@@ -160,6 +174,7 @@ function(_gruvel_judge_program command_var depends_var identity_var)
           "${CMAKE_HOST_SYSTEM_PROCESSOR} machine. Set GRUVEL_EXECUTABLE to a gruvel built for "
           "this machine, or set CMAKE_CROSSCOMPILING_EMULATOR.")
       endif()
+      _gruvel_check_emulator()
       set(command ${CMAKE_CROSSCOMPILING_EMULATOR} "${command}")
     endif()
   endif()
@@ -189,6 +204,20 @@ function(_gruvel_check_executable)
   if(NOT runnable)
     message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE is ${GRUVEL_EXECUTABLE}, "
                         "which may not be run: it lacks the permission to execute")
+  endif()
+endfunction()
+
+# Stops configuration where CMAKE_CROSSCOMPILING_EMULATOR is one string with blanks that
+# names no program, as "qemu-aarch64 -L /usr/aarch64-linux-gnu": CMake takes it as the name
+# of one program, and the build would fail to start it.
+function(_gruvel_check_emulator)
+  list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulator)
+  if(emulator MATCHES "[ \t]" AND NOT EXISTS "${emulator}")
+    string(REGEX REPLACE "[ \t]+" ";" as_list "${emulator}")
+    message(FATAL_ERROR "gruvel_target_tables: CMAKE_CROSSCOMPILING_EMULATOR is "
+                        "\"${emulator}\", which CMake takes as the name of one program, and "
+                        "there is none of that name. Give the program and its arguments as a "
+                        "list: ${as_list}")
   endif()
 endfunction()
 
@@ -280,6 +309,15 @@ function(_gruvel_add_rule target folder name command depends identity)
     # compiled: a helper target would cost Make one more recursion at every build.
     target_sources(${target} PRIVATE "${output}")
     set_source_files_properties("${output}" PROPERTIES HEADER_FILE_ONLY ON)
+    if(CMAKE_GENERATOR MATCHES "Makefiles")
+      # Ninja makes the file before any object of the target, also one asked for alone (an
+      # IDE's "compile this file"); Make only for the whole target, unless each object names
+      # it. Sources added after the call are not named.
+      get_target_property(sources ${target} SOURCES)
+      list(FILTER sources EXCLUDE REGEX "\\$<")
+      list(REMOVE_ITEM sources "${output}")
+      set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS "${output}")
+    endif()
   else()
     # Elsewhere a helper target carries the rule: a custom command's output is only made
     # for targets of the directory that defines it.

@@ -3,8 +3,6 @@
 # this build, never one installed elsewhere, and load nothing more: gruvel::gruvel and
 # gruvel_target_tables() are already defined.
 
-include(CMakePackageConfigHelpers)
-
 if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.24)
   # find_package() looks here before anywhere else.
   set(dir "${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}")
@@ -29,8 +27,40 @@ foreach(_gruvel_component IN LISTS gruvel_FIND_COMPONENTS)
 endforeach()
 unset(_gruvel_component)
 ]=])
-write_basic_package_version_file("${dir}/gruvel-config-version.cmake"
-  VERSION "${PROJECT_VERSION}" COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
+# As the installed package's version file, any word size and the same major version, and
+# written here rather than by write_basic_package_version_file(), which fails in a build
+# folder whose path holds "]]". Unsuitable where this configuration no longer adds gruvel's
+# sources: before CMake 3.24 the build folder keeps this folder in gruvel_DIR, and a build
+# that turned to an installed gruvel must find that one.
+string(REGEX MATCH "^[0-9]+" major "${PROJECT_VERSION}")
+file(WRITE "${dir}/gruvel-config-version.cmake" "set(PACKAGE_VERSION ${PROJECT_VERSION})
+set(_gruvel_major ${major})
+" [=[
+get_property(_gruvel_sources_here GLOBAL PROPERTY GRUVEL_FIRST_SOURCE_DIR SET)
+set(PACKAGE_VERSION_COMPATIBLE FALSE)
+if(NOT _gruvel_sources_here)
+  set(PACKAGE_VERSION_UNSUITABLE TRUE)
+elseif(PACKAGE_FIND_VERSION_RANGE)
+  if(PACKAGE_FIND_VERSION_MIN_MAJOR EQUAL _gruvel_major
+     AND PACKAGE_VERSION VERSION_GREATER_EQUAL PACKAGE_FIND_VERSION_MIN
+     AND ((PACKAGE_FIND_VERSION_RANGE_MAX STREQUAL "INCLUDE"
+           AND PACKAGE_VERSION VERSION_LESS_EQUAL PACKAGE_FIND_VERSION_MAX)
+          OR (PACKAGE_FIND_VERSION_RANGE_MAX STREQUAL "EXCLUDE"
+              AND PACKAGE_VERSION VERSION_LESS PACKAGE_FIND_VERSION_MAX)))
+    set(PACKAGE_VERSION_COMPATIBLE TRUE)
+  endif()
+elseif(NOT DEFINED PACKAGE_FIND_VERSION OR PACKAGE_FIND_VERSION STREQUAL "")
+  set(PACKAGE_VERSION_COMPATIBLE TRUE)
+elseif(PACKAGE_FIND_VERSION_MAJOR EQUAL _gruvel_major
+       AND PACKAGE_VERSION VERSION_GREATER_EQUAL PACKAGE_FIND_VERSION)
+  set(PACKAGE_VERSION_COMPATIBLE TRUE)
+  if(PACKAGE_VERSION VERSION_EQUAL PACKAGE_FIND_VERSION)
+    set(PACKAGE_VERSION_EXACT TRUE)
+  endif()
+endif()
+unset(_gruvel_sources_here)
+unset(_gruvel_major)
+]=])
 
 # Called on each access to gruvel_DIR before CMake 3.24.
 function(_gruvel_keep_in_build_package variable access value)

@@ -3,12 +3,14 @@
 # Where the case has a file <CASE>-message.txt beside it, configuration must stop with a
 # message that matches the regular expression it holds. Else each configuration built in turn
 # generates its tables, which check_tables finds right, and a configuration built before, or
-# built again, runs nothing.
+# built again, runs nothing; where <CASE>-configure.txt is there, the configuration's output
+# must match it, and where <CASE>-build-not.txt is, the first build's output must not.
 #
 # Run as support/check.cmake says, with its own settings
 #   -DCASE=<case> -DGENERATOR=<generator> [-DGRUVEL_FROM=add_subdirectory|FetchContent]
 #   [-DCONSUMER_CMAKE=<cmake>] [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>]
 #   [-DSTALE_AFTER_CONFIGURE=<path>] [-DEDIT_GRUVEL=ON] [-DBUILD_FOLDER=<name>] [-DINSTALL=ON]
+#   [-DLONE_OBJECT=ON]
 #
 # GRUVEL_FROM takes gruvel's sources in from a copy of GRUVEL_SOURCE, else the install in
 # PREFIX is found; the install is on CMAKE_PREFIX_PATH either way. CONSUMER_CMAKE configures
@@ -18,8 +20,9 @@
 # EDIT_GRUVEL then changes one of gruvel's sources twice: the next build must rebuild gruvel
 # and regenerate the tables, and recompile zelk.c only where the text changed. INSTALL
 # installs the consumer into a prefix that must hold nothing of gruvel's. CONFIGS is for a
-# multi-config generator. A build with nothing changed must run nothing of gruvel's; under
-# Make, strace among TOOLS shows what it starts.
+# multi-config generator. LONE_OBJECT first builds zelk.c's object alone in the fresh build
+# folder, as an IDE's "compile this file" does. A build with nothing changed must run nothing
+# of gruvel's; under Make, strace among TOOLS shows what it starts.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
@@ -32,11 +35,17 @@ endif()
 
 # A copy of the sources, so that a case can leave files beside them.
 file(COPY "${SOURCE}/" DESTINATION "${WORK}/source")
-set(fails_with "")
-set(message_file "${SOURCE}/cases/${CASE}-message.txt")
-if(EXISTS "${message_file}")
-  file(STRINGS "${message_file}" fails_with)
-endif()
+# expectation(<var> <kind>): the regular expression of cases/<CASE>-<kind>.txt, if any.
+function(expectation var kind)
+  set(regex "")
+  if(EXISTS "${SOURCE}/cases/${CASE}-${kind}.txt")
+    file(STRINGS "${SOURCE}/cases/${CASE}-${kind}.txt" regex)
+  endif()
+  set(${var} "${regex}" PARENT_SCOPE)
+endfunction()
+expectation(fails_with message)
+expectation(configure_says configure)
+expectation(build_never_says build-not)
 
 if(NOT BUILD_FOLDER)
   set(BUILD_FOLDER build)
@@ -63,10 +72,27 @@ endif()
 check("configure failed:\n${output}" result EQUAL 0)
 check("configuration warned:\n${output}" NOT output MATCHES "CMake (Warning|Deprecation)"
       OR OPTIONS MATCHES "ZELK_CMAKE_MINIMUM")
+if(configure_says)
+  string(REGEX REPLACE "[ \n]+" " " said "${output}")
+  check("configuration did not say '${configure_says}':\n${output}"
+        said MATCHES "${configure_says}")
+endif()
 if(STALE_AFTER_CONFIGURE)
   # Compiles, but holds one byte: a build that takes it fails its check, not its compile.
   file(WRITE "${WORK}/${STALE_AFTER_CONFIGURE}"
        "static unsigned char zelk_default_tables[] = {0};\n")
+endif()
+
+if(LONE_OBJECT)
+  if(GENERATOR MATCHES "Ninja")
+    set(object CMakeFiles/check_tables.dir/zelk.c.o)
+  else()
+    set(object zelk.c.o)
+  endif()
+  run(result output "${CONSUMER_CMAKE}" --build "${bin}" --target "${object}")
+  check("zelk.c's object alone in a fresh build folder failed:\n${output}" result EQUAL 0)
+  check("zelk.c's object alone was built without its tables:\n${output}"
+        output MATCHES "Generating chartables.c for check_tables")
 endif()
 
 # "-" stands for the one configuration of a single-config generator.
@@ -93,7 +119,11 @@ foreach(config IN LISTS CONFIGS ITEMS again)
     run(result output "${CONSUMER_CMAKE}" --build "${bin}" ${build_options})
     check("${what}: build failed:\n${output}" result EQUAL 0)
     check("${what}: the build did not run gruvel:\n${output}"
-          output MATCHES "Generating [^ ]+ for ")
+          output MATCHES "Generating [^ ]+ for " OR LONE_OBJECT)
+    if(build_never_says)
+      check("${what}: the build said '${build_never_says}':\n${output}"
+            NOT output MATCHES "${build_never_says}")
+    endif()
     list(APPEND built "${config}")
   endif()
   run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" --output-on-failure

@@ -1,0 +1,42 @@
+# The zelk consumer built by one user in a build folder whose generated folder another user
+# made, and so may not be written, with Ninja and with Make: the build fails naming the file
+# that could not be created, says that gruvel was not run, and blames no program.
+#
+# Run as support/check.cmake says; it has no settings of its own. It must run as root, to act
+# as the two users: root makes the folder, nobody builds.
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
+
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT uid STREQUAL "0" AND NOT REQUIRE_TOOLS)
+  message(STATUS "SKIPPED: this test acts as two users, which only root can do")
+  return()
+endif()
+
+foreach(generator IN ITEMS Ninja "Unix Makefiles")
+  set(bin "${WORK}/${generator}")
+  configure_consumer("${bin}" result output -G "${generator}" "-DCMAKE_PREFIX_PATH=${PREFIX}")
+  check("${generator}: configure failed:\n${output}" result EQUAL 0)
+  execute_process(COMMAND chown -R nobody "${bin}" COMMAND_ERROR_IS_FATAL ANY)
+  set(generated "${bin}/check_tables_gruvel")
+  file(MAKE_DIRECTORY "${generated}")
+  execute_process(COMMAND chown root "${generated}" COMMAND_ERROR_IS_FATAL ANY)
+  file(CHMOD "${generated}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  run(result output "${GRUVEL_TOOL_setpriv}" --reuid=nobody --regid=nogroup --clear-groups
+      "${CMAKE_COMMAND}" --build "${bin}")
+  string(REGEX REPLACE "[ \n]+" " " said "${output}")
+  check("${generator}: the build into a folder it may not write succeeded:\n${output}"
+        NOT result EQUAL 0)
+  foreach(want IN ITEMS "cannot create ${generated}/chartables.c.partial: Permission denied"
+                        "gruvel was not run")
+    string(FIND "${said}" "${want}" at)
+    check("${generator}: the build does not say '${want}':\n${output}" at GREATER -1)
+  endforeach()
+  check("${generator}: the build blames gruvel:\n${output}"
+        NOT said MATCHES "bin/gruvel (failed|exited)")
+endforeach()
+
+finish_checks()
