@@ -2,7 +2,9 @@
 # gruvel that writes another text (NEW_GRUVEL, a staged install) in each way that one
 # arrives: as a package manager installs it (each file written beside its place with the old
 # file time of its build, then renamed into it, over the old files or after removing them),
-# by `cmake --install` of the newer build, and as a new GRUVEL_EXECUTABLE renamed into place.
+# by `cmake --install` of the newer build, written over in place with a new file time (`cp`
+# over it, as an install by hand does), and as a new GRUVEL_EXECUTABLE renamed into place or
+# written over.
 # The next build writes the new text and recompiles zelk.c, under Ninja with no more CMake
 # processes than the build, the re-configure and the run, and the build after runs nothing.
 #
@@ -43,19 +45,27 @@ function(upgrade way prefix program)
   elseif(way STREQUAL "cmake_install")
     run(result output "${CMAKE_COMMAND}" --install "${NEW_GRUVEL_BUILD}" --prefix "${prefix}")
     check("cmake --install of the new gruvel failed:\n${output}" result EQUAL 0)
+  elseif(way STREQUAL "written_over")
+    foreach(file IN LISTS new_files)
+      execute_process(COMMAND "${GRUVEL_TOOL_cp}" "${NEW_GRUVEL}/${file}" "${prefix}/${file}"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   elseif(way STREQUAL "gruvel_executable")
     arrive("${program}" "${NEW_GRUVEL}/bin/gruvel")
+  elseif(way STREQUAL "gruvel_executable_written_over")
+    execute_process(COMMAND "${GRUVEL_TOOL_cp}" "${NEW_GRUVEL}/bin/gruvel" "${program}"
+                    COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endfunction()
 
-foreach(way IN ITEMS package_manager package_manager_after_removal cmake_install
-                     gruvel_executable)
+foreach(way IN ITEMS package_manager package_manager_after_removal cmake_install written_over
+                     gruvel_executable gruvel_executable_written_over)
   set(what "${GENERATOR}, a new gruvel by ${way}")
   set(prefix "${WORK}/${way}_prefix")
   file(COPY "${PREFIX}/" DESTINATION "${prefix}")
   set(program "${WORK}/${way}_tools/gruvel")
   set(options "")
-  if(way STREQUAL "gruvel_executable")
+  if(way MATCHES "^gruvel_executable")
     file(MAKE_DIRECTORY "${WORK}/${way}_tools")
     file(COPY_FILE "${PREFIX}/bin/gruvel" "${program}")
     set(options "-DGRUVEL_EXECUTABLE=${program}")

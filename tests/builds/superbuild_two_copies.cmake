@@ -1,8 +1,9 @@
 # Two libraries in one superbuild, each bringing a copy of gruvel's sources, one by
-# add_subdirectory() and one by FetchContent, in both orders: the second copy takes the gruvel
-# of the first, saying so in a line that names both folders, and both libraries get their
-# tables. A second copy of another major version stops configuration naming both folders and
-# both versions.
+# add_subdirectory() and one by FetchContent, in both orders: the second copy, of the same
+# major version and another minor one, takes the gruvel of the first, saying so in a line
+# that names both folders and the first's version, and both libraries get their tables. A copy
+# of another major version stops configuration naming both folders and both versions, in
+# both orders.
 #
 # Run as support/check.cmake says; it has no settings of its own.
 
@@ -20,11 +21,28 @@ set(copy_b "${source}/gruvel_for_b")
 copy_gruvel_sources("${copy_a}")
 copy_gruvel_sources("${copy_b}")
 
+# set_copy_version(<copy> <version>): makes the copy of gruvel's sources <copy> gruvel
+# <version>.
+function(set_copy_version copy version)
+  file(READ "${copy}/CMakeLists.txt" text)
+  string(REGEX REPLACE "set\\(gruvel_this_version [0-9.]+\\)" "set(gruvel_this_version ${version})"
+         edited "${text}")
+  check("${copy}/CMakeLists.txt sets no gruvel_this_version" NOT edited STREQUAL text)
+  file(WRITE "${copy}/CMakeLists.txt" "${edited}")
+endfunction()
+# The two copies are of one major version and two minor ones, as two libraries bring them.
+string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" major_minor "${VERSION}")
+math(EXPR next_minor "${CMAKE_MATCH_2} + 1")
+set(version_a "${VERSION}")
+set(version_b "${CMAKE_MATCH_1}.${next_minor}.0")
+set_copy_version("${copy_b}" "${version_b}")
+
 foreach(order IN ITEMS "a,b" "b,a")
   string(REPLACE "," "_" name "${order}")
   set(bin "${WORK}/build_${name}")
   string(SUBSTRING "${order}" 0 1 first)
   set(first_copy "${copy_${first}}")
+  set(first_version "${version_${first}}")
   set(second_copy "${copy_a}")
   if(first STREQUAL "a")
     set(second_copy "${copy_b}")
@@ -35,7 +53,7 @@ foreach(order IN ITEMS "a,b" "b,a")
   check("order ${order}: configure failed:\n${output}" result EQUAL 0)
   string(REGEX REPLACE "[ \n]+" " " said "${output}")
   check("order ${order}: no line says that the second copy takes the first's gruvel:\n${output}"
-        said MATCHES "the copy in ${second_copy} adds nothing: this build takes gruvel [0-9.]+ from ${first_copy}")
+        said MATCHES "the copy in ${second_copy} adds nothing: this build takes gruvel ${first_version} from ${first_copy}")
   run(result output "${CMAKE_COMMAND}" --build "${bin}")
   check("order ${order}: the build failed:\n${output}" result EQUAL 0)
   foreach(library IN ITEMS lib_a lib_b)
@@ -44,17 +62,25 @@ foreach(order IN ITEMS "a,b" "b,a")
   endforeach()
 endforeach()
 
-# The FetchContent copy of another major version.
-file(READ "${copy_b}/CMakeLists.txt" text)
-string(REGEX REPLACE "set\\(gruvel_this_version [0-9]+" "set(gruvel_this_version 9" text "${text}")
-file(WRITE "${copy_b}/CMakeLists.txt" "${text}")
-run(result output "${CMAKE_COMMAND}" -S "${source}" -B "${WORK}/build_major" -G Ninja
-    "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
-string(REGEX REPLACE "[ \n]+" " " said "${output}")
-check("a copy of another major version configured:\n${output}" NOT result EQUAL 0)
-check("the stop does not name both folders and versions:\n${output}"
-      said MATCHES "has gruvel [0-9.]+ from ${copy_a}, and ${copy_b} brings gruvel 9\\.")
-check("the stop is CMake's duplicate-target error:\n${output}"
-      NOT output MATCHES "another target with the same name")
+# A copy of another major version, added second in either order.
+set_copy_version("${copy_b}" 9.0.0)
+foreach(order IN ITEMS "a,b" "b,a")
+  string(REPLACE "," "_" name "${order}")
+  run(result output "${CMAKE_COMMAND}" -S "${source}" -B "${WORK}/build_major_${name}" -G Ninja
+      "-DSUPERBUILD_ORDER=${order}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
+      "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+  string(REGEX REPLACE "[ \n]+" " " said "${output}")
+  if(order STREQUAL "a,b")
+    set(first "has gruvel ${version_a} from ${copy_a}, and ${copy_b} brings gruvel 9\\.")
+  else()
+    set(first "has gruvel 9.0.0 from ${copy_b}, and ${copy_a} brings gruvel ${version_a}")
+  endif()
+  check("order ${order}: a copy of another major version configured:\n${output}"
+        NOT result EQUAL 0)
+  check("order ${order}: the stop does not name both folders and versions:\n${output}"
+        said MATCHES "${first}")
+  check("order ${order}: the stop is CMake's duplicate-target error:\n${output}"
+        NOT output MATCHES "another target with the same name")
+endforeach()
 
 finish_checks()
