@@ -97,11 +97,12 @@ function(_gruvel_choose_program command_var depends_var identity_var)
   if(NOT GRUVEL_EXECUTABLE AND TARGET gruvel::gruvel)
     # Which gruvel::gruvel a directory sees: an imported one is local to the directory that
     # found it.
-    get_target_property(aliased gruvel::gruvel ALIASED_TARGET)
-    if(NOT aliased)
-      get_target_property(aliased gruvel::gruvel LOCATION)
+    get_target_property(which gruvel::gruvel ALIASED_TARGET)
+    get_target_property(type gruvel::gruvel TYPE)
+    if(NOT which AND type STREQUAL "EXECUTABLE")
+      get_target_property(which gruvel::gruvel LOCATION)
     endif()
-    string(APPEND key "|${aliased}")
+    string(APPEND key "|${type}|${which}")
   endif()
   get_property(chosen_key GLOBAL PROPERTY _gruvel_chosen_key)
   if(NOT chosen_key STREQUAL key)
@@ -119,68 +120,108 @@ function(_gruvel_choose_program command_var depends_var identity_var)
   set(${identity_var} "${identity}" PARENT_SCOPE)
 endfunction()
 
-# _gruvel_choose_program()'s work: GRUVEL_EXECUTABLE when set, else gruvel::gruvel, run
-# directly where it runs on this machine and else through CMAKE_CROSSCOMPILING_EMULATOR.
-# Stops configuration when there is nothing that can run.
+# _gruvel_choose_program()'s work: GRUVEL_EXECUTABLE when set, else gruvel::gruvel where it
+# is a program, else the gruvel that came with this file. Stops configuration when there is
+# nothing that can run.
 function(_gruvel_judge_program command_var depends_var identity_var)
   set(depends "")
   set(identity "")
+  set(type "")
+  if(NOT GRUVEL_EXECUTABLE AND TARGET gruvel::gruvel)
+    get_target_property(type gruvel::gruvel TYPE)
+  endif()
   if(GRUVEL_EXECUTABLE)
     _gruvel_check_executable()
-    _gruvel_watch_program(identity "${GRUVEL_EXECUTABLE}")
     set(command "${GRUVEL_EXECUTABLE}")
+    _gruvel_watch_program(identity "${command}")
+  elseif(type STREQUAL "EXECUTABLE")
+    _gruvel_target_program(command depends identity)
   else()
-    if(NOT TARGET gruvel::gruvel)
+    # As a package manager's own config for gruvel makes it (Conan's CMakeDeps: an INTERFACE
+    # gruvel::gruvel, and this file as a build module), or no gruvel::gruvel at all.
+    _gruvel_program_beside_module(command)
+    if(NOT command AND NOT TARGET gruvel::gruvel)
       message(FATAL_ERROR "gruvel_target_tables: there is no gruvel::gruvel target; "
                           "find_package(gruvel) or add_subdirectory() the gruvel sources, "
                           "or set GRUVEL_EXECUTABLE")
-    endif()
-    get_target_property(type gruvel::gruvel TYPE)
-    if(NOT type STREQUAL "EXECUTABLE")
-      # As a package manager's own config for gruvel makes it.
+    elseif(NOT command)
       message(FATAL_ERROR "gruvel_target_tables: gruvel::gruvel is an ${type} target, not the "
-                          "gruvel program, so there is nothing to run. Set GRUVEL_EXECUTABLE to "
-                          "the full path of gruvel.")
+                          "gruvel program, so there is nothing to run, and no gruvel that runs "
+                          "here stands beside ${CMAKE_CURRENT_FUNCTION_LIST_DIR}. Set "
+                          "GRUVEL_EXECUTABLE to the full path of gruvel.")
     endif()
-    get_target_property(imported gruvel::gruvel IMPORTED)
-    if(imported)
-      get_target_property(location gruvel::gruvel LOCATION)
-      get_target_property(system gruvel::gruvel GRUVEL_SYSTEM_NAME)
-      get_target_property(processor gruvel::gruvel GRUVEL_SYSTEM_PROCESSOR)
-      _gruvel_runs_here(runs_here "${location}" "${system}" "${processor}")
-      if(NOT processor)
-        set(processor "with no processor recorded")
-      endif()
-      set(why "the gruvel at ${location}, built for ${system} ${processor},")
-      _gruvel_watch_program(identity "${location}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
-    else()
-      # A toolchain file for this very machine makes CMAKE_CROSSCOMPILING true too, and what
-      # it builds runs here.
-      string(STRIP "${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR}" machine)
-      set(runs_here TRUE)
-      if(CMAKE_CROSSCOMPILING
-         AND NOT machine STREQUAL "${CMAKE_HOST_SYSTEM_NAME} ${CMAKE_HOST_SYSTEM_PROCESSOR}")
-        set(runs_here FALSE)
-      endif()
-      set(why "this build cross-compiles for ${machine}: the gruvel it builds")
-      # The real target both orders the build and makes a new gruvel regenerate the text.
-      get_target_property(depends gruvel::gruvel ALIASED_TARGET)
-    endif()
-    set(command "$<TARGET_FILE:gruvel::gruvel>")
-    if(NOT runs_here)
-      if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-        message(FATAL_ERROR
-          "gruvel_target_tables: ${why} cannot run on this ${CMAKE_HOST_SYSTEM_NAME} "
-          "${CMAKE_HOST_SYSTEM_PROCESSOR} machine. Set GRUVEL_EXECUTABLE to a gruvel built for "
-          "this machine, or set CMAKE_CROSSCOMPILING_EMULATOR.")
-      endif()
-      _gruvel_check_emulator()
-      set(command ${CMAKE_CROSSCOMPILING_EMULATOR} "${command}")
-    endif()
+    _gruvel_watch_program(identity "${command}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   endif()
   set(${command_var} "${command}" PARENT_SCOPE)
   set(${depends_var} "${depends}" PARENT_SCOPE)
   set(${identity_var} "${identity}" PARENT_SCOPE)
+endfunction()
+
+# The command, dependency and identity of _gruvel_choose_program() for the program
+# gruvel::gruvel: run directly where it runs on this machine, else through
+# CMAKE_CROSSCOMPILING_EMULATOR.
+function(_gruvel_target_program command_var depends_var identity_var)
+  set(depends "")
+  set(identity "")
+  get_target_property(imported gruvel::gruvel IMPORTED)
+  if(imported)
+    get_target_property(location gruvel::gruvel LOCATION)
+    get_target_property(system gruvel::gruvel GRUVEL_SYSTEM_NAME)
+    get_target_property(processor gruvel::gruvel GRUVEL_SYSTEM_PROCESSOR)
+    _gruvel_runs_here(runs_here "${location}" "${system}" "${processor}")
+    if(NOT processor)
+      set(processor "with no processor recorded")
+    endif()
+    set(why "the gruvel at ${location}, built for ${system} ${processor},")
+    _gruvel_watch_program(identity "${location}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+  else()
+    # A toolchain file for this very machine makes CMAKE_CROSSCOMPILING true too, and what it
+    # builds runs here.
+    string(STRIP "${CMAKE_SYSTEM_NAME} ${CMAKE_SYSTEM_PROCESSOR}" machine)
+    set(runs_here TRUE)
+    if(CMAKE_CROSSCOMPILING
+       AND NOT machine STREQUAL "${CMAKE_HOST_SYSTEM_NAME} ${CMAKE_HOST_SYSTEM_PROCESSOR}")
+      set(runs_here FALSE)
+    endif()
+    set(why "this build cross-compiles for ${machine}: the gruvel it builds")
+    # The real target both orders the build and makes a new gruvel regenerate the text.
+    get_target_property(depends gruvel::gruvel ALIASED_TARGET)
+  endif()
+  set(command "$<TARGET_FILE:gruvel::gruvel>")
+  if(NOT runs_here)
+    if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+      message(FATAL_ERROR
+        "gruvel_target_tables: ${why} cannot run on this ${CMAKE_HOST_SYSTEM_NAME} "
+        "${CMAKE_HOST_SYSTEM_PROCESSOR} machine. Set GRUVEL_EXECUTABLE to a gruvel built for "
+        "this machine, or set CMAKE_CROSSCOMPILING_EMULATOR.")
+    endif()
+    _gruvel_check_emulator()
+    set(command ${CMAKE_CROSSCOMPILING_EMULATOR} "${command}")
+  endif()
+  set(${command_var} "${command}" PARENT_SCOPE)
+  set(${depends_var} "${depends}" PARENT_SCOPE)
+  set(${identity_var} "${identity}" PARENT_SCOPE)
+endfunction()
+
+# Sets <var> to the gruvel that came with this file, where the package's files stand as an
+# install, vcpkg and Conan lay them out (share/cmake/gruvel and bin, share/gruvel and
+# tools/gruvel), and it writes the tables here; else to the empty string.
+function(_gruvel_program_beside_module var)
+  set(here "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+  foreach(candidate IN ITEMS "${here}/../../../bin/gruvel" "${here}/../../tools/gruvel/gruvel")
+    foreach(suffix IN ITEMS "" ".exe")
+      cmake_path(SET program NORMALIZE "${candidate}${suffix}")
+      if(EXISTS "${program}" AND NOT IS_DIRECTORY "${program}")
+        execute_process(COMMAND "${program}" RESULT_VARIABLE result OUTPUT_VARIABLE text
+                        ERROR_QUIET TIMEOUT 20)
+        if(result STREQUAL "0" AND text MATCHES "zelk_default_tables")
+          set(${var} "${program}" PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${var} "" PARENT_SCOPE)
 endfunction()
 
 # Stops configuration unless GRUVEL_EXECUTABLE is the full path of a file that may be run.

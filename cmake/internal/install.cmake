@@ -72,7 +72,18 @@ else()
   string(REGEX REPLACE "/$" "" up "${up}")
   set(GRUVEL_PC_PREFIX "\${pcfiledir}/${up}")
 endif()
-_gruvel_full_folder(GRUVEL_PC_BINDIR "${CMAKE_INSTALL_BINDIR}" "\${prefix}")
+# Where gruvel.pc says the program is: where the install puts it, but in a vcpkg port build
+# (vcpkg_cmake_configure() gives VCPKG_CRT_LINKAGE) where the port's vcpkg_copy_tools() then
+# moves it, as vcpkg wants every program.
+set(GRUVEL_PROGRAM_DIR "" CACHE STRING "The folder that gruvel.pc names as the program's, \
+relative to the prefix or absolute; empty: CMAKE_INSTALL_BINDIR, or tools/gruvel for vcpkg")
+set(program_dir "${GRUVEL_PROGRAM_DIR}")
+if(program_dir STREQUAL "" AND DEFINED VCPKG_TARGET_TRIPLET AND DEFINED VCPKG_CRT_LINKAGE)
+  set(program_dir "tools/${PROJECT_NAME}")
+elseif(program_dir STREQUAL "")
+  set(program_dir "${CMAKE_INSTALL_BINDIR}")
+endif()
+_gruvel_full_folder(GRUVEL_PC_BINDIR "${program_dir}" "\${prefix}")
 configure_file(cmake/gruvel.pc.in "${PROJECT_BINARY_DIR}/gruvel.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/gruvel.pc" DESTINATION "${GRUVEL_INSTALL_PKGCONFIGDIR}")
 

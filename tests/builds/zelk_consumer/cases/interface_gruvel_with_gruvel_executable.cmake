@@ -1,2 +1,7 @@
-# The same, with GRUVEL_EXECUTABLE given.
-include("${CMAKE_CURRENT_LIST_DIR}/interface_gruvel.cmake")
+# The same with a program beside it that writes wrong tables, and GRUVEL_EXECUTABLE given:
+# GRUVEL_EXECUTABLE wins.
+add_library(gruvel::gruvel INTERFACE IMPORTED)
+zelk_module_elsewhere(module "echo 'static unsigned char zelk_default_tables[] = {0};'")
+include("${module}")
+zelk_add_check_tables()
+gruvel_target_tables(check_tables)

@@ -1,0 +1,74 @@
+# gruvel through Conan 2, offline, with the reference recipe of packaging/conan and with a
+# recipe in the style of the central index's build tools that has nothing of gruvel's own.
+# The reference recipe: conan create gives gruvel's own version and a package id free of the
+# compiler; the zelk consumer, with gruvel as a tool_requires, gets the right tables natively
+# and for an aarch64 host profile (its check_tables run under qemu), with gruvel built once.
+# The index-style recipe: the same consumer gets the right tables, gruvel_target_tables()
+# finding the program beside its module.
+#
+# Run as support/check.cmake says, with its own settings
+#   -DCONAN=<conan program> -DARMV8_PROFILE=<host profile for aarch64>
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
+
+# conan(<home> <result var> <output var> <argument>...): conan, its home <home>, with the
+# tools this build names.
+function(conan home result_var output_var)
+  run(result output "${CMAKE_COMMAND}" -E env "CONAN_HOME=${home}"
+      "EXPECTED_TABLES=${EXPECTED_TABLES}" "GRUVEL_SOURCE=${GRUVEL_SOURCE}" "VERSION=${VERSION}"
+      "${CONAN}" ${ARGN})
+  set(${result_var} "${result}" PARENT_SCOPE)
+  set(${output_var} "${output}" PARENT_SCOPE)
+endfunction()
+
+# new_home(<home>): a Conan home with the detected profile and no remote.
+function(new_home home)
+  conan("${home}" result output profile detect)
+  check("conan profile detect failed:\n${output}" result EQUAL 0)
+  conan("${home}" result output remote disable conancenter)
+  check("conan remote disable failed:\n${output}" result EQUAL 0)
+endfunction()
+
+# build_consumer(<home> <what> <name> <conan build option>...): the zelk consumer built by
+# conan build; its check_tables must find the right tables, under qemu for aarch64.
+function(build_consumer home what name)
+  set(source "${WORK}/${name}")
+  file(COPY "${SOURCE}/" DESTINATION "${source}")
+  file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/conan/consumer.py" "${source}/conanfile.py")
+  conan("${home}" result output build "${source}" ${ARGN})
+  check("${what}: conan build failed:\n${output}" result EQUAL 0)
+  check("${what}: conan build built gruvel again:\n${output}"
+        NOT output MATCHES "gruvel/[0-9.]+: Building")
+  set(program "${source}/build/Release/check_tables")
+  if(ARGN MATCHES "armv8")
+    run(result output "${GRUVEL_TOOL_qemu-aarch64}" -L /usr/aarch64-linux-gnu "${program}"
+        "${EXPECTED_TABLES}")
+  else()
+    run(result output "${program}" "${EXPECTED_TABLES}")
+  endif()
+  check("${what}: the tables are wrong: ${output}" result EQUAL 0)
+endfunction()
+
+set(home "${WORK}/reference_home")
+new_home("${home}")
+conan("${home}" result output create "${GRUVEL_SOURCE}/packaging/conan")
+check("conan create of the reference recipe failed:\n${output}" result EQUAL 0)
+check("the reference recipe's version is not gruvel's ${VERSION}:\n${output}"
+      output MATCHES "gruvel/${VERSION}: Package '[0-9a-f]+' created")
+conan("${home}" result output list "gruvel/${VERSION}:*" --format=json)
+check("conan list failed:\n${output}" result EQUAL 0)
+check("the package id takes the compiler or the build type:\n${output}"
+      NOT output MATCHES "\"compiler\"|\"build_type\"" AND output MATCHES "\"arch\"")
+build_consumer("${home}" "reference recipe" reference)
+build_consumer("${home}" "reference recipe, aarch64 host" reference_armv8
+               "-pr:h=${ARMV8_PROFILE}" -pr:b=default)
+
+set(home "${WORK}/index_home")
+new_home("${home}")
+conan("${home}" result output create "${CMAKE_CURRENT_LIST_DIR}/conan/index_style.py")
+check("conan create of the index-style recipe failed:\n${output}" result EQUAL 0)
+build_consumer("${home}" "index-style recipe" index_style)
+
+finish_checks()

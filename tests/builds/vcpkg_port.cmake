@@ -1,0 +1,109 @@
+# gruvel through vcpkg, offline, with the reference port of packaging/vcpkg and with a port of
+# only vcpkg's four usual steps for a tool: installed in classic mode, the zelk consumer built
+# with vcpkg's toolchain file gets the right tables, gruvel.pc names a program that writes the
+# text, and vcpkg's usage text is no line of anybody's example. With the reference port also:
+# in manifest mode as a host tool, and for arm64-linux, in classic and manifest mode, as a
+# plain dependency, which finds the build machine's gruvel; the aarch64 check_tables runs
+# under qemu.
+#
+# Run as support/check.cmake says, with its own settings
+#   -DVCPKG_ROOT_DIR=<an unpacked vcpkg root, with the tool>
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
+
+set(toolchain "${VCPKG_ROOT_DIR}/scripts/buildsystems/vcpkg.cmake")
+file(MAKE_DIRECTORY "${WORK}/downloads")
+# Offline, with Debian's tools, sending nothing, and with nothing cached between runs.
+set(offline "VCPKG_ROOT=${VCPKG_ROOT_DIR}" VCPKG_FORCE_SYSTEM_BINARIES=1
+            VCPKG_DISABLE_METRICS=1 "VCPKG_DOWNLOADS=${WORK}/downloads" VCPKG_BINARY_SOURCES=clear)
+# Where vcpkg writes its build folders (in manifest mode, the packages go into the root).
+set(scratch "--x-buildtrees-root=${WORK}/buildtrees" "--x-packages-root=${WORK}/packages")
+
+# The four-step port, of the tree under test.
+set(four_steps "${WORK}/four_steps_ports/gruvel")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/vcpkg_four_steps/" DESTINATION "${four_steps}")
+file(READ "${four_steps}/portfile.cmake" portfile)
+file(WRITE "${four_steps}/portfile.cmake" "set(SOURCE_PATH [==[${GRUVEL_SOURCE}]==])\n${portfile}")
+
+run(result text "${PREFIX}/bin/gruvel")
+file(WRITE "${WORK}/aarch64-toolchain.cmake" "set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(CMAKE_C_COMPILER [[${GRUVEL_TOOL_aarch64-linux-gnu-gcc}]])
+set(CMAKE_CXX_COMPILER [[${GRUVEL_TOOL_aarch64-linux-gnu-g++}]])
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+")
+set(cross -DVCPKG_TARGET_TRIPLET=arm64-linux -DVCPKG_HOST_TRIPLET=x64-linux
+          "-DVCPKG_CHAINLOAD_TOOLCHAIN_FILE=${WORK}/aarch64-toolchain.cmake")
+
+# consumer(<what> <name> <manifest or ""> <cmake option>...): the zelk consumer built with
+# vcpkg's toolchain file, its vcpkg.json the given text where there is one; its check_tables
+# must find the right tables, under qemu in a cross build.
+function(consumer what name manifest)
+  set(source "${WORK}/${name}")
+  file(COPY "${SOURCE}/" DESTINATION "${source}")
+  if(NOT manifest STREQUAL "")
+    file(WRITE "${source}/vcpkg.json" "${manifest}")
+  endif()
+  run(result output "${CMAKE_COMMAND}" -E env ${offline}
+      "${CMAKE_COMMAND}" -S "${source}" -B "${source}/build" -G Ninja
+      "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
+      "-DVCPKG_INSTALL_OPTIONS=--x-buildtrees-root=${WORK}/buildtrees" ${ARGN})
+  check("${what}: configure failed:\n${output}" result EQUAL 0)
+  run(result output "${CMAKE_COMMAND}" --build "${source}/build")
+  check("${what}: the build failed:\n${output}" result EQUAL 0)
+  if(ARGN MATCHES "arm64-linux")
+    run(result output "${GRUVEL_TOOL_qemu-aarch64}" -L /usr/aarch64-linux-gnu
+        "${source}/build/check_tables" "${EXPECTED_TABLES}")
+    check("${what}: the aarch64 tables are wrong: ${output}" result EQUAL 0)
+  else()
+    check_consumer_tables("${source}/build" "${what}")
+  endif()
+endfunction()
+
+# Classic mode, with each port.
+foreach(port IN ITEMS reference four_steps)
+  set(ports "${GRUVEL_SOURCE}/packaging/vcpkg/ports")
+  if(port STREQUAL "four_steps")
+    set(ports "${WORK}/four_steps_ports")
+  endif()
+  set(installed "${WORK}/${port}_installed")
+  run(result output "${CMAKE_COMMAND}" -E env ${offline} "${VCPKG_ROOT_DIR}/vcpkg" install gruvel
+      "--overlay-ports=${ports}" "--x-install-root=${installed}" ${scratch})
+  check("${port}: vcpkg install gruvel failed:\n${output}" result EQUAL 0)
+  check("${port}: vcpkg's usage names a target of somebody's example:\n${output}"
+        NOT output MATCHES "target_link_libraries\\(main PRIVATE zelk\\)")
+  consumer("${port}, classic" "${port}_classic" "" -DVCPKG_MANIFEST_MODE=OFF
+           "-DVCPKG_INSTALLED_DIR=${installed}")
+  pkg_config_gruvel(named "${installed}/x64-linux/share/pkgconfig")
+  check("${port}: gruvel.pc names no program" named)
+  if(NOT named STREQUAL "")
+    run(result written "${named}")
+    check("${port}: gruvel.pc names ${named}, which does not write gruvel's text"
+          result EQUAL 0 AND written STREQUAL text)
+  endif()
+endforeach()
+
+set(ports "--overlay-ports=${GRUVEL_SOURCE}/packaging/vcpkg/ports")
+set(installed "${WORK}/cross_installed")
+run(result output "${CMAKE_COMMAND}" -E env ${offline} "${VCPKG_ROOT_DIR}/vcpkg" install
+    gruvel:arm64-linux --host-triplet=x64-linux "${ports}" "--x-install-root=${installed}"
+    ${scratch})
+check("vcpkg install gruvel:arm64-linux failed:\n${output}" result EQUAL 0)
+consumer("reference, classic, arm64-linux" classic_arm64 "" -DVCPKG_MANIFEST_MODE=OFF
+         "-DVCPKG_INSTALLED_DIR=${installed}" ${cross})
+
+set(overlay "-DVCPKG_OVERLAY_PORTS=${GRUVEL_SOURCE}/packaging/vcpkg/ports")
+consumer("reference, manifest, as a host tool" manifest_host
+         [[{"name": "zelk-consumer", "version": "0.1", "dependencies": [{"name": "gruvel", "host": true}]}]]
+         "${overlay}")
+consumer("reference, manifest, arm64-linux" manifest_arm64
+         [[{"name": "zelk-consumer", "version": "0.1", "dependencies": ["gruvel"]}]]
+         "${overlay}" ${cross})
+
+finish_checks()
