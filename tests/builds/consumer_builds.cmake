@@ -35,7 +35,8 @@ endif()
 
 # A copy of the sources, so that a case can leave files beside them.
 file(COPY "${SOURCE}/" DESTINATION "${WORK}/source")
-# expectation(<var> <kind>): the regular expression of cases/<CASE>-<kind>.txt, if any.
+# expectation(<var> <kind>): the regular expression of cases/<CASE>-<kind>.txt, if any, as
+# file(STRINGS) reads it: a ";" in it stays one character of the expression.
 function(expectation var kind)
   set(regex "")
   if(EXISTS "${SOURCE}/cases/${CASE}-${kind}.txt")
