@@ -70,11 +70,15 @@ function(_gruvel_check_shadowing target name generated_dir)
       "${source_dir}" "${binary_dir}")
   endif()
 
-  # Include folders added with BEFORE after the call stand ahead of the generated one.
+  # Include folders added with BEFORE after the call stand ahead of the generated one, which
+  # most often is still the first.
   get_target_property(includes ${target} INCLUDE_DIRECTORIES)
-  _gruvel_include_folders(folders "${source_dir}" "${generated_dir}" ${includes})
-  _gruvel_find_shadow(places "${name}"
-    "in an include folder of ${target} that comes before the generated one" ${folders})
+  list(GET includes 0 first)
+  if(NOT first STREQUAL generated_dir)
+    _gruvel_include_folders(folders "${source_dir}" "${generated_dir}" ${includes})
+    _gruvel_find_shadow(places "${name}"
+      "in an include folder of ${target} that comes before the generated one" ${folders})
+  endif()
 
   if(places)
     list(GET places 0 place)
