@@ -47,10 +47,7 @@ check("${GENERATOR}: a build with nothing changed did work:\n${output}"
 # Touched, the same gruvel makes the same text, and so does one beside it: nothing to do.
 file(TOUCH "${gruvel}")
 check_nothing_compiles("${bin}" "${GENERATOR}, a touched gruvel")
-file(COPY_FILE "${GRUVEL_TOOL_true}" "${prefix}/bin/gruvel-neighbour.new")
-execute_process(COMMAND "${GRUVEL_TOOL_touch}" -d 2001-01-01 "${prefix}/bin/gruvel-neighbour.new"
-                COMMAND_ERROR_IS_FATAL ANY)
-file(RENAME "${prefix}/bin/gruvel-neighbour.new" "${prefix}/bin/gruvel-neighbour")
+arrive("${prefix}/bin/gruvel-neighbour" "${GRUVEL_TOOL_true}")
 check_nothing_compiles("${bin}" "${GENERATOR}, a program installed beside gruvel")
 
 file(REMOVE "${tables}")

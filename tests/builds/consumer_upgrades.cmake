@@ -19,17 +19,6 @@ start_test()
 run(result new_text "${NEW_GRUVEL}/bin/gruvel")
 file(GLOB_RECURSE new_files RELATIVE "${NEW_GRUVEL}" "${NEW_GRUVEL}/*")
 
-# arrive(<file> <new file>): puts <new file> at <file> as package managers install: written
-# beside it under a temporary name, with the old file time of its build, then renamed over it.
-function(arrive file new)
-  cmake_path(GET file PARENT_PATH folder)
-  file(MAKE_DIRECTORY "${folder}")
-  file(COPY_FILE "${new}" "${file}.dpkg-new")
-  execute_process(COMMAND "${GRUVEL_TOOL_touch}" -d 2001-01-01 "${file}.dpkg-new"
-                  COMMAND_ERROR_IS_FATAL ANY)
-  file(RENAME "${file}.dpkg-new" "${file}")
-endfunction()
-
 # upgrade(<way> <prefix> <program>): a new gruvel arrives in <prefix> the given way, or as the
 # GRUVEL_EXECUTABLE <program>.
 function(upgrade way prefix program)

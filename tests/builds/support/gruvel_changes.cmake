@@ -1,5 +1,6 @@
 # Helpers of the tests of what a build does when gruvel changes or fails: a gruvel that writes
-# another text, a failing build run twice, and the CMake processes that a build starts.
+# another text, a file put in place as package managers do, a failing build run twice, and
+# the CMake processes that a build starts.
 
 # edit_gruvel_text(<gruvel sources>): changes the closing comment of the text that the copy
 # of gruvel's sources in <gruvel sources> writes to "End of chartables.x", as a new version
@@ -10,6 +11,18 @@ function(edit_gruvel_text source)
   string(REPLACE "End of chartables.c" "End of chartables.x" edited "${text}")
   check("${writer} has no closing comment to edit" NOT edited STREQUAL text)
   file(WRITE "${writer}" "${edited}")
+endfunction()
+
+# arrive(<file> <new file>): puts <new file> at <file> as package managers install: written
+# beside it under a temporary name, with the old file time of its build, then renamed over it.
+# touch (GRUVEL_TOOL_touch) must be among the test's TOOLS.
+function(arrive file new)
+  cmake_path(GET file PARENT_PATH folder)
+  file(MAKE_DIRECTORY "${folder}")
+  file(COPY_FILE "${new}" "${file}.dpkg-new")
+  execute_process(COMMAND "${GRUVEL_TOOL_touch}" -d 2001-01-01 "${file}.dpkg-new"
+                  COMMAND_ERROR_IS_FATAL ANY)
+  file(RENAME "${file}.dpkg-new" "${file}")
 endfunction()
 
 # check_cmake_processes(<what> <started> <cmake> <most>): counts a failure where <started>,

@@ -1,4 +1,3 @@
 # A stale chartables.c in the build folder, which CMAKE_INCLUDE_CURRENT_DIR puts first.
-file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/chartables.c"
-     "static unsigned char zelk_default_tables[] = {0};\n")
+zelk_stale_tables("${CMAKE_CURRENT_BINARY_DIR}/chartables.c")
 include("${CMAKE_CURRENT_LIST_DIR}/current_dir.cmake")

@@ -1,0 +1,41 @@
+# The zelk consumer in a build folder whose path holds "]]", as a plain CMake project builds
+# in, by the package and with gruvel's sources (found again with find_package(gruvel)): it
+# configures, gets the right tables, and builds again doing nothing. The folder goes to
+# CMake only in quoted arguments: in a list, a "]" that no "[" matches stops CMake splitting
+# it, so these builds cannot go through run() and the consumer cases.
+#
+# Run as support/check.cmake says; it has no settings of its own.
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
+
+set(gruvel_source "${WORK}/gruvel_source")
+copy_gruvel_sources("${gruvel_source}")
+foreach(route IN ITEMS package sources)
+  set(sources_options "")
+  if(route STREQUAL "sources")
+    set(sources_options "-DGRUVEL_SOURCE_DIR=${gruvel_source}" -DZELK_ADD_GRUVEL=add_subdirectory
+                        -DZELK_FIND_GRUVEL_TOO=ON "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+  endif()
+  set(bin "${WORK}/build]]${route}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}" -G Ninja
+                          "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
+                          "-DCMAKE_C_COMPILER=${C_COMPILER}" ${sources_options}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  check("${route}: configure in ${bin} failed:\n${output}" result EQUAL 0)
+  check("${route}: configuration in ${bin} warned:\n${output}"
+        NOT output MATCHES "CMake (Warning|Deprecation)")
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${bin}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  check("${route}: the build in ${bin} failed:\n${output}" result EQUAL 0)
+  execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" --output-on-failure
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  check("${route}: the tables in ${bin} are wrong:\n${output}" result EQUAL 0)
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${bin}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  check("${route}: a build in ${bin} with nothing changed did work:\n${output}"
+        result EQUAL 0 AND output MATCHES "ninja: no work to do")
+endforeach()
+
+finish_checks()
