@@ -3,7 +3,9 @@
 # that could not be created, says that gruvel was not run, and blames no program.
 #
 # Run as support/check.cmake says; it has no settings of its own. It must run as root, to act
-# as the two users: root makes the folder, nobody builds.
+# as the two users: nobody owns the generated folder, and root builds without the
+# capabilities that would let it write there anyway, as the owner of the rest of the build
+# folder, which may stand where nobody cannot even look.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
@@ -19,13 +21,12 @@ foreach(generator IN ITEMS Ninja "Unix Makefiles")
   set(bin "${WORK}/${generator}")
   configure_consumer("${bin}" result output -G "${generator}" "-DCMAKE_PREFIX_PATH=${PREFIX}")
   check("${generator}: configure failed:\n${output}" result EQUAL 0)
-  execute_process(COMMAND chown -R nobody "${bin}" COMMAND_ERROR_IS_FATAL ANY)
   set(generated "${bin}/check_tables_gruvel")
   file(MAKE_DIRECTORY "${generated}")
-  execute_process(COMMAND chown root "${generated}" COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND chown nobody "${generated}" COMMAND_ERROR_IS_FATAL ANY)
   file(CHMOD "${generated}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
        GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  run(result output "${GRUVEL_TOOL_setpriv}" --reuid=nobody --regid=nogroup --clear-groups
+  run(result output "${GRUVEL_TOOL_setpriv}" --bounding-set=-all --inh-caps=-all
       "${CMAKE_COMMAND}" --build "${bin}")
   string(REGEX REPLACE "[ \n]+" " " said "${output}")
   check("${generator}: the build into a folder it may not write succeeded:\n${output}"
