@@ -1,6 +1,6 @@
-# Runs gruvel into a temporary file beside OUTPUT and puts it in place only when gruvel
-# succeeds and writes something, so a failed run leaves no partial file and keeps an earlier
-# one as it was. On failure it names the program that was run and how it failed, beside
+# Runs gruvel into a temporary file of its own beside OUTPUT and puts it in place only when
+# gruvel succeeds and writes something, so a failed run leaves no partial file and keeps an
+# earlier one as it was. On failure it names the program that was run and how it failed, beside
 # gruvel's own message: Make does not echo the commands it runs. With KEEP_SAME_TEXT an
 # OUTPUT that already holds the new text is left as it was, its time too, so that a build
 # tool that looks again at the output after the run (Ninja's restat) recompiles nothing.
@@ -15,7 +15,11 @@ cmake_minimum_required(VERSION 3.20...4.3)
 
 cmake_path(GET OUTPUT PARENT_PATH dir)
 file(MAKE_DIRECTORY "${dir}")
-set(partial "${OUTPUT}.partial")
+# A name of its own, so that two runs at once (a build resumed while the run of a killed one
+# goes on) never write, rename or delete each other's file; renames are atomic, so OUTPUT is
+# always one whole text.
+string(RANDOM LENGTH 12 ALPHABET 0123456789abcdef run_id)
+set(partial "${OUTPUT}.${run_id}.partial")
 execute_process(COMMAND ${GRUVEL_COMMAND} OUTPUT_FILE "${partial}" RESULT_VARIABLE result)
 set(how "")
 if(NOT result STREQUAL "0")

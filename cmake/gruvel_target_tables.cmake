@@ -189,8 +189,10 @@ function(_gruvel_target_program command_var depends_var identity_var)
       set(runs_here FALSE)
     endif()
     set(why "this build cross-compiles for ${machine}: the gruvel it builds")
-    # The real target both orders the build and makes a new gruvel regenerate the text.
-    get_target_property(depends gruvel::gruvel ALIASED_TARGET)
+    # Its file makes a new gruvel regenerate the text, and the command's $<TARGET_FILE> orders
+    # the build. Not the target's name: Ninja Multi-Config, building one configuration's
+    # tables from another's build file, would build the gruvel of the one and run the other's.
+    set(depends "$<TARGET_FILE:gruvel::gruvel>")
   endif()
   set(command "$<TARGET_FILE:gruvel::gruvel>")
   if(NOT runs_here)
@@ -361,15 +363,11 @@ function(_gruvel_add_rule target folder name command depends identity)
     # compiled: a helper target would cost Make one more recursion at every build.
     target_sources(${target} PRIVATE "${output}")
     set_source_files_properties("${output}" PROPERTIES HEADER_FILE_ONLY ON)
-    if(CMAKE_GENERATOR MATCHES "Makefiles")
-      # Ninja makes the file before any object of the target, also one asked for alone (an
-      # IDE's "compile this file"); Make only for the whole target, unless each object names
-      # it. Sources added after the call are not named.
-      get_target_property(sources ${target} SOURCES)
-      list(FILTER sources EXCLUDE REGEX "\\$<")
-      list(REMOVE_ITEM sources "${output}")
-      set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS "${output}")
-    endif()
+    # Ninja makes the file before any object of the target, also one asked for alone (an
+    # IDE's "compile this file"). Make has no such order for one object: OBJECT_DEPENDS
+    # would give it, but that is a property of the source in its directory, so every target
+    # that lists the source would run this rule too, and every regeneration would recompile
+    # every object of the target.
   else()
     # Elsewhere a helper target carries the rule: a custom command's output is only made
     # for targets of the directory that defines it.

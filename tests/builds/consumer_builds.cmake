@@ -162,8 +162,8 @@ if(EDIT_GRUVEL)
   check("the build after an edit of gruvel failed:\n${output}" result EQUAL 0)
   check("an edit of gruvel did not rebuild it and regenerate the tables:\n${output}"
         output MATCHES "main\\.cpp\\.o" AND output MATCHES "Generating chartables.c")
-  check("an edit of gruvel that keeps the text left ${tables}.partial"
-        NOT EXISTS "${tables}.partial")
+  file(GLOB left "${tables}.*.partial")
+  check("an edit of gruvel that keeps the text left ${left}" NOT left)
   if(GENERATOR STREQUAL "Ninja")
     check("an edit of gruvel that keeps the text recompiled zelk.c:\n${output}"
           NOT output MATCHES "zelk\\.c\\.o")

@@ -68,15 +68,15 @@ set(message "gruvel: cannot write standard output: No space left on device")
 file(COPY_FILE "${FAILING_GRUVEL}" "${gruvel}")
 file(TOUCH "${gruvel}")
 set(build "${CMAKE_COMMAND}" --build "${bin}")
-check_failing_twice("${GENERATOR}, a failing gruvel" "${tables}" "${tables}.partial" "${kept}"
+check_failing_twice("${GENERATOR}, a failing gruvel" "${tables}" "${tables}.*.partial" "${kept}"
                     "${message};${gruvel} exited with status 1" ${build})
 # A program that exits 0 having written nothing.
 file(COPY_FILE "${GRUVEL_TOOL_true}" "${gruvel}")
-check_failing_twice("${GENERATOR}, a gruvel that writes nothing" "${tables}" "${tables}.partial"
+check_failing_twice("${GENERATOR}, a gruvel that writes nothing" "${tables}" "${tables}.*.partial"
                     "${kept}" "${gruvel} exited with status 0 but wrote nothing" ${build})
 # One ended by a signal part-way through the text.
 file(COPY_FILE "${KILLED_GRUVEL}" "${gruvel}")
-check_failing_twice("${GENERATOR}, a gruvel killed part-way" "${tables}" "${tables}.partial"
+check_failing_twice("${GENERATOR}, a gruvel killed part-way" "${tables}" "${tables}.*.partial"
                     "${kept}" "${gruvel} failed: Subprocess killed" ${build})
 
 # A fresh build with a failing gruvel makes no file at all.
@@ -85,7 +85,7 @@ set(fresh "${WORK}/fresh")
 configure_consumer("${fresh}" result output -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}")
 check("${GENERATOR}: configure of a fresh build failed:\n${output}" result EQUAL 0)
 set(fresh_tables "${fresh}/check_tables_gruvel/chartables.c")
-check_failing_twice("${GENERATOR}, fresh" "${fresh_tables}" "${fresh_tables}.partial" NO_FILE
+check_failing_twice("${GENERATOR}, fresh" "${fresh_tables}" "${fresh_tables}.*.partial" NO_FILE
                     "${message};${gruvel} exited with status 1" "${CMAKE_COMMAND}" --build
                     "${fresh}")
 

@@ -31,7 +31,7 @@ foreach(generator IN ITEMS Ninja "Unix Makefiles")
   string(REGEX REPLACE "[ \n]+" " " said "${output}")
   check("${generator}: the build into a folder it may not write succeeded:\n${output}"
         NOT result EQUAL 0)
-  foreach(want IN ITEMS "cannot create ${generated}/chartables.c.partial: Permission denied"
+  foreach(want IN ITEMS "cannot create ${generated}/chartables.c." ".partial: Permission denied"
                         "gruvel was not run")
     string(FIND "${said}" "${want}" at)
     check("${generator}: the build does not say '${want}':\n${output}" at GREATER -1)

@@ -37,7 +37,8 @@ endfunction()
 # check_failing_twice(<what> <tables> <temporary> <earlier text>|NO_FILE <texts> <command>...):
 # runs the build <command> twice with a gruvel that fails. Each must fail, say each of <texts>
 # (gruvel's message, and where the build names them the program that failed and how), leave
-# no <temporary> file, and leave <tables> as it was: the earlier text, or with NO_FILE none.
+# no file that the glob <temporary> matches, and leave <tables> as it was: the earlier text, or
+# with NO_FILE none.
 function(check_failing_twice what tables temporary earlier texts)
   foreach(attempt IN ITEMS first second)
     run(result output ${ARGN})
@@ -48,7 +49,8 @@ function(check_failing_twice what tables temporary earlier texts)
       check("${what}: the ${attempt} failing build does not say '${text}':\n${output}"
             at GREATER -1)
     endforeach()
-    check("${what}: the ${attempt} failed build left ${temporary}" NOT EXISTS "${temporary}")
+    file(GLOB left "${temporary}")
+    check("${what}: the ${attempt} failed build left ${left}" NOT left)
     if(earlier STREQUAL "NO_FILE")
       check("${what}: the ${attempt} failed build left ${tables}" NOT EXISTS "${tables}")
     else()

@@ -1,0 +1,90 @@
+# The consumer case library_layouts (one source list as a shared, a static, an object and two
+# Unity libraries, and a library that shares a source and makes no call) under GENERATOR,
+# against the installed gruvel or, with GRUVEL_FROM, gruvel's sources. Built fresh RUNS
+# times at -j16, each build must succeed, generate each library's tables once, and check
+# every array. Ninja Multi-Config builds every configuration at once, each from the build
+# file of each (CMAKE_CROSS_CONFIGS and CMAKE_DEFAULT_CONFIGS all), and each must run its own
+# gruvel. Then a chartables.c deleted by hand recompiles its includer alone, and the
+# library that makes no call, built alone in a fresh build folder, runs nothing of gruvel's.
+#
+# Run as support/check.cmake says, with its own settings
+#   -DGENERATOR=<generator> [-DGRUVEL_FROM=add_subdirectory] [-DRUNS=<count>]
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
+
+set(options -G "${GENERATOR}" -DZELK_CASE=library_layouts "-DCMAKE_PREFIX_PATH=${PREFIX}"
+            "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
+            "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}")
+if(GRUVEL_FROM)
+  copy_gruvel_sources("${WORK}/gruvel_source")
+  list(APPEND options "-DGRUVEL_SOURCE_DIR=${WORK}/gruvel_source"
+                      "-DZELK_ADD_GRUVEL=${GRUVEL_FROM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+                      "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+endif()
+if(NOT RUNS)
+  set(RUNS 3)
+endif()
+set(callers zelk_shared zelk_static zelk_objects zelk_unity_a zelk_unity_b)
+set(configs "")
+set(config_folder "")
+set(want ${callers})
+if(GENERATOR STREQUAL "Ninja Multi-Config")
+  # Its default configurations.
+  set(configs Debug Release RelWithDebInfo)
+  list(APPEND options -DCMAKE_CROSS_CONFIGS=all -DCMAKE_DEFAULT_CONFIGS=all)
+  set(config_folder /Debug)
+  list(APPEND want ${callers} ${callers})
+endif()
+list(SORT want)
+
+# check_layout_tables(<build dir> <what>): every check passes, in every configuration.
+function(check_layout_tables bin what)
+  if(NOT configs)
+    check_consumer_tables("${bin}" "${what}")
+  endif()
+  foreach(config IN LISTS configs)
+    run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" -C ${config}
+        --output-on-failure)
+    check("${what}, ${config}: the tables are wrong:\n${output}" result EQUAL 0)
+  endforeach()
+endfunction()
+
+set(bin "${WORK}/build")
+foreach(run RANGE 1 ${RUNS})
+  set(what "${GENERATOR}, fresh build ${run} of ${RUNS}")
+  file(REMOVE_RECURSE "${bin}")
+  configure_consumer("${bin}" result output ${options})
+  check("${what}: configure failed:\n${output}" result EQUAL 0)
+  run(result output "${CMAKE_COMMAND}" --build "${bin}" --parallel 16)
+  check("${what}: the build failed:\n${output}" result EQUAL 0)
+  string(REGEX MATCHALL "Generating chartables.c for [a-z_]+" generated "${output}")
+  list(TRANSFORM generated REPLACE "^Generating chartables.c for " "")
+  list(SORT generated)
+  check("${what}: the tables were generated for '${generated}', want '${want}':\n${output}"
+        generated STREQUAL want)
+  check_layout_tables("${bin}" "${what}")
+endforeach()
+
+# The file deleted by hand is made again, and only what includes it recompiles.
+file(REMOVE "${bin}/zelk_static_gruvel${config_folder}/chartables.c")
+run(result output "${CMAKE_COMMAND}" --build "${bin}" --parallel 16)
+check("${GENERATOR}: the build after a deleted chartables.c failed:\n${output}" result EQUAL 0)
+string(REGEX MATCHALL "Building C object [^\n]+" compiled "${output}")
+check("${GENERATOR}: a deleted chartables.c recompiled '${compiled}', want zelk_static's zelk.c alone:\n${output}"
+      compiled MATCHES "^Building C object [^ ]*zelk_static.dir${config_folder}/zelk.c.o$")
+check_layout_tables("${bin}" "${GENERATOR}, a deleted chartables.c made again")
+
+# A library that lists a source of the callers and makes no call runs nothing of gruvel's.
+set(other "${WORK}/other")
+configure_consumer("${other}" result output ${options})
+check("${GENERATOR}: configure of a fresh build folder failed:\n${output}" result EQUAL 0)
+run(result output "${CMAKE_COMMAND}" --build "${other}" --target zelk_other --parallel 16)
+check("${GENERATOR}: zelk_other alone failed:\n${output}" result EQUAL 0)
+check("${GENERATOR}: zelk_other, which makes no call, ran gruvel:\n${output}"
+      NOT output MATCHES "Generating|Building CXX")
+file(GLOB generated_folders "${other}/*_gruvel")
+check("${GENERATOR}: zelk_other alone made ${generated_folders}" NOT generated_folders)
+
+finish_checks()
