@@ -27,11 +27,12 @@ foreach(_gruvel_component IN LISTS gruvel_FIND_COMPONENTS)
 endforeach()
 unset(_gruvel_component)
 ]=])
-# As the installed package's version file, any word size and the same major version, and
-# written here rather than by write_basic_package_version_file(), which fails in a build
-# folder whose path holds "]]". Unsuitable where this configuration no longer adds gruvel's
-# sources: before CMake 3.24 the build folder keeps this folder in gruvel_DIR, and a build
-# that turned to an installed gruvel must find that one.
+# As the installed package's version file judges a version, a range and EXACT (CMake's
+# SameMajorVersion, any word size), and written here rather than by
+# write_basic_package_version_file(), which fails in a build folder whose path holds "]]".
+# Unsuitable where this configuration no longer adds gruvel's sources: before CMake 3.24 the
+# build folder keeps this folder in gruvel_DIR, and a build that turned to an installed
+# gruvel must find that one.
 string(REGEX MATCH "^[0-9]+" major "${PROJECT_VERSION}")
 file(WRITE "${dir}/gruvel-config-version.cmake" "set(PACKAGE_VERSION ${PROJECT_VERSION})
 set(_gruvel_major ${major})
@@ -40,21 +41,25 @@ get_property(_gruvel_sources_here GLOBAL PROPERTY GRUVEL_FIRST_SOURCE_DIR SET)
 set(PACKAGE_VERSION_COMPATIBLE FALSE)
 if(NOT _gruvel_sources_here)
   set(PACKAGE_VERSION_UNSUITABLE TRUE)
+elseif(NOT DEFINED PACKAGE_FIND_VERSION OR PACKAGE_FIND_VERSION STREQUAL "")
+  set(PACKAGE_VERSION_COMPATIBLE TRUE)
+elseif(PACKAGE_VERSION VERSION_LESS PACKAGE_FIND_VERSION)
 elseif(PACKAGE_FIND_VERSION_RANGE)
-  if(PACKAGE_FIND_VERSION_MIN_MAJOR EQUAL _gruvel_major
-     AND PACKAGE_VERSION VERSION_GREATER_EQUAL PACKAGE_FIND_VERSION_MIN
+  # Both ends of the range in this major version.
+  math(EXPR _gruvel_next_major "${_gruvel_major} + 1")
+  if(PACKAGE_FIND_VERSION_MIN_MAJOR STREQUAL _gruvel_major
      AND ((PACKAGE_FIND_VERSION_RANGE_MAX STREQUAL "INCLUDE"
+           AND PACKAGE_FIND_VERSION_MAX_MAJOR STREQUAL _gruvel_major
            AND PACKAGE_VERSION VERSION_LESS_EQUAL PACKAGE_FIND_VERSION_MAX)
           OR (PACKAGE_FIND_VERSION_RANGE_MAX STREQUAL "EXCLUDE"
+              AND PACKAGE_FIND_VERSION_MAX VERSION_LESS_EQUAL _gruvel_next_major
               AND PACKAGE_VERSION VERSION_LESS PACKAGE_FIND_VERSION_MAX)))
     set(PACKAGE_VERSION_COMPATIBLE TRUE)
   endif()
-elseif(NOT DEFINED PACKAGE_FIND_VERSION OR PACKAGE_FIND_VERSION STREQUAL "")
+  unset(_gruvel_next_major)
+elseif(PACKAGE_FIND_VERSION_MAJOR STREQUAL _gruvel_major)
   set(PACKAGE_VERSION_COMPATIBLE TRUE)
-elseif(PACKAGE_FIND_VERSION_MAJOR EQUAL _gruvel_major
-       AND PACKAGE_VERSION VERSION_GREATER_EQUAL PACKAGE_FIND_VERSION)
-  set(PACKAGE_VERSION_COMPATIBLE TRUE)
-  if(PACKAGE_VERSION VERSION_EQUAL PACKAGE_FIND_VERSION)
+  if(PACKAGE_FIND_VERSION STREQUAL PACKAGE_VERSION)
     set(PACKAGE_VERSION_EXACT TRUE)
   endif()
 endif()
