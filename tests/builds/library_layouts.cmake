@@ -9,12 +9,17 @@
 #
 # Run as support/check.cmake says, with its own settings
 #   -DGENERATOR=<generator> [-DGRUVEL_FROM=add_subdirectory] [-DRUNS=<count>]
+#   [-DCONSUMER_CMAKE=<cmake>]
+# CONSUMER_CMAKE configures and builds, the running CMake when not given.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 start_test()
 
-set(options -G "${GENERATOR}" -DZELK_CASE=library_layouts "-DCMAKE_PREFIX_PATH=${PREFIX}"
+build_cmake(cmake)
+set(options -S "${SOURCE}" -G "${GENERATOR}" -DZELK_CASE=library_layouts
+            "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
+            "-DCMAKE_C_COMPILER=${C_COMPILER}"
             "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
             "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}")
 if(GRUVEL_FROM)
@@ -55,9 +60,9 @@ set(bin "${WORK}/build")
 foreach(run RANGE 1 ${RUNS})
   set(what "${GENERATOR}, fresh build ${run} of ${RUNS}")
   file(REMOVE_RECURSE "${bin}")
-  configure_consumer("${bin}" result output ${options})
+  run(result output "${cmake}" -B "${bin}" ${options})
   check("${what}: configure failed:\n${output}" result EQUAL 0)
-  run(result output "${CMAKE_COMMAND}" --build "${bin}" --parallel 16)
+  run(result output "${cmake}" --build "${bin}" --parallel 16)
   check("${what}: the build failed:\n${output}" result EQUAL 0)
   string(REGEX MATCHALL "Generating chartables.c for [a-z_]+" generated "${output}")
   list(TRANSFORM generated REPLACE "^Generating chartables.c for " "")
@@ -69,7 +74,7 @@ endforeach()
 
 # The file deleted by hand is made again, and only what includes it recompiles.
 file(REMOVE "${bin}/zelk_static_gruvel${config_folder}/chartables.c")
-run(result output "${CMAKE_COMMAND}" --build "${bin}" --parallel 16)
+run(result output "${cmake}" --build "${bin}" --parallel 16)
 check("${GENERATOR}: the build after a deleted chartables.c failed:\n${output}" result EQUAL 0)
 string(REGEX MATCHALL "Building C object [^\n]+" compiled "${output}")
 check("${GENERATOR}: a deleted chartables.c recompiled '${compiled}', want zelk_static's zelk.c alone:\n${output}"
@@ -78,9 +83,9 @@ check_layout_tables("${bin}" "${GENERATOR}, a deleted chartables.c made again")
 
 # A library that lists a source of the callers and makes no call runs nothing of gruvel's.
 set(other "${WORK}/other")
-configure_consumer("${other}" result output ${options})
+run(result output "${cmake}" -B "${other}" ${options})
 check("${GENERATOR}: configure of a fresh build folder failed:\n${output}" result EQUAL 0)
-run(result output "${CMAKE_COMMAND}" --build "${other}" --target zelk_other --parallel 16)
+run(result output "${cmake}" --build "${other}" --target zelk_other --parallel 16)
 check("${GENERATOR}: zelk_other alone failed:\n${output}" result EQUAL 0)
 check("${GENERATOR}: zelk_other, which makes no call, ran gruvel:\n${output}"
       NOT output MATCHES "Generating|Building CXX")
