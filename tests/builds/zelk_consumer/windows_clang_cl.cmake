@@ -8,3 +8,5 @@ set(CMAKE_C_COMPILER "${ZELK_CLANG_CL}")
 find_program(CMAKE_LINKER NAMES lld-link REQUIRED)
 find_program(CMAKE_AR NAMES llvm-lib REQUIRED)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+# For a project that enables C++ too.
+set(CMAKE_CXX_COMPILER "${ZELK_CLANG_CL}")
