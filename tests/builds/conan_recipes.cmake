@@ -3,8 +3,10 @@
 # The reference recipe: conan create gives gruvel's own version and a package id free of the
 # compiler; the zelk consumer, with gruvel as a tool_requires, gets the right tables natively
 # and for an aarch64 host profile (its check_tables run under qemu), with gruvel built once.
-# The index-style recipe: the same consumer gets the right tables, gruvel_target_tables()
-# finding the program beside its module.
+# The consumer also configured by hand from the presets that Conan wrote, with no help from
+# PATH, and PkgConfigDeps' gruvel.pc, as a Meson consumer reads it, names a gruvel that writes
+# the tables. The index-style recipe: the same consumer gets the right tables,
+# gruvel_target_tables() finding the program beside its module.
 #
 # Run as support/check.cmake says, with its own settings
 #   -DCONAN=<conan program> -DARMV8_PROFILE=<host profile for aarch64>
@@ -51,6 +53,25 @@ function(build_consumer home what name)
   check("${what}: the tables are wrong: ${output}" result EQUAL 0)
 endfunction()
 
+# build_consumer_by_hand(<home> <what> <name>): the zelk consumer installed by conan install,
+# then configured and built from Conan's presets by hand, its programs found neither on PATH
+# nor through it: the package must come from the paths that the recipe gives.
+function(build_consumer_by_hand home what name)
+  set(source "${WORK}/${name}")
+  file(COPY "${SOURCE}/" DESTINATION "${source}")
+  file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/conan/consumer.py" "${source}/conanfile.py")
+  conan("${home}" result output install "${source}")
+  check("${what}: conan install failed:\n${output}" result EQUAL 0)
+  run(result output "${CMAKE_COMMAND}" -S "${source}" --preset conan-release
+      -DCMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF "-DCMAKE_MAKE_PROGRAM=${GRUVEL_TOOL_make}"
+      "-DCMAKE_C_COMPILER=${C_COMPILER}")
+  check("${what}: configuring from Conan's preset failed:\n${output}" result EQUAL 0)
+  run(result output "${CMAKE_COMMAND}" --build "${source}/build/Release")
+  check("${what}: the build from Conan's preset failed:\n${output}" result EQUAL 0)
+  run(result output "${source}/build/Release/check_tables" "${EXPECTED_TABLES}")
+  check("${what}: the tables are wrong: ${output}" result EQUAL 0)
+endfunction()
+
 set(home "${WORK}/reference_home")
 new_home("${home}")
 conan("${home}" result output create "${GRUVEL_SOURCE}/packaging/conan")
@@ -64,6 +85,17 @@ check("the package id takes the compiler or the build type:\n${output}"
 build_consumer("${home}" "reference recipe" reference)
 build_consumer("${home}" "reference recipe, aarch64 host" reference_armv8
                "-pr:h=${ARMV8_PROFILE}" -pr:b=default)
+build_consumer_by_hand("${home}" "reference recipe, by hand" reference_by_hand)
+set(pc_folder "${WORK}/reference_pkg_config")
+file(MAKE_DIRECTORY "${pc_folder}")
+conan("${home}" result output install "--requires=gruvel/${VERSION}" -g PkgConfigDeps
+      "--output-folder=${pc_folder}")
+check("conan install with PkgConfigDeps failed:\n${output}" result EQUAL 0)
+pkg_config_gruvel(program "${pc_folder}")
+run(result output "${program}")
+execute_process(COMMAND "${PREFIX}/bin/gruvel" OUTPUT_VARIABLE want)
+check("PkgConfigDeps' gruvel.pc names '${program}', which does not write the tables"
+      result EQUAL 0 AND output STREQUAL want)
 
 set(home "${WORK}/index_home")
 new_home("${home}")
