@@ -30,6 +30,19 @@ set(GRUVEL_EXECUTABLE "" CACHE FILEPATH
 
 include("${CMAKE_CURRENT_LIST_DIR}/gruvel_shadow_check.cmake")
 
+# Where Conan's CMakeDeps loads this file as a build module of a package, that package's bin
+# folders hold the gruvel that came with it (see _gruvel_program_beside_module()).
+get_cmake_property(_gruvel_variables VARIABLES)
+list(FILTER _gruvel_variables INCLUDE REGEX "_BUILD_MODULES_PATHS_[A-Za-z_]+$")
+foreach(_gruvel_variable IN LISTS _gruvel_variables)
+  if(CMAKE_CURRENT_LIST_FILE IN_LIST ${_gruvel_variable})
+    string(REPLACE "_BUILD_MODULES_PATHS_" "_BIN_DIRS_" _gruvel_variable "${_gruvel_variable}")
+    set_property(GLOBAL APPEND PROPERTY _gruvel_conan_bin_dirs ${${_gruvel_variable}})
+  endif()
+endforeach()
+unset(_gruvel_variable)
+unset(_gruvel_variables)
+
 function(gruvel_target_tables target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "")
   _gruvel_check_call(target name "${target}" "${ARGN}" "${arg_UNPARSED_ARGUMENTS}"
@@ -210,23 +223,45 @@ function(_gruvel_target_program command_var depends_var identity_var)
   set(${identity_var} "${identity}" PARENT_SCOPE)
 endfunction()
 
-# Sets <var> to the gruvel that came with this file, where the package's files stand as an
-# install, vcpkg and Conan lay them out (share/cmake/gruvel and bin, share/gruvel and
-# tools/gruvel), and it writes the tables here; else to the empty string.
+# Sets <var> to the gruvel that came with this file, else to the empty string: the program
+# where the install that put this file here says it put it (gruvel_program.cmake beside it,
+# trusted while this folder is one the install names), or, where Conan's CMakeDeps loaded
+# this file as a build module, in the package's bin folders. Taken only where it writes the
+# tables here.
 function(_gruvel_program_beside_module var)
   set(here "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
-  foreach(candidate IN ITEMS "${here}/../../../bin/gruvel" "${here}/../../tools/gruvel/gruvel")
-    foreach(suffix IN ITEMS "" ".exe")
-      cmake_path(SET program NORMALIZE "${candidate}${suffix}")
-      set(writes FALSE)
-      if(EXISTS "${program}" AND NOT IS_DIRECTORY "${program}")
-        _gruvel_writes_tables(writes "${program}")
+  set(candidates "")
+  set(_gruvel_layout_folders "")
+  include("${here}/gruvel_program.cmake" OPTIONAL)
+  foreach(folder IN LISTS _gruvel_layout_folders)
+    string(LENGTH "${here}" here_length)
+    string(LENGTH "/${folder}" folder_length)
+    math(EXPR prefix_length "${here_length} - ${folder_length}")
+    if(prefix_length GREATER 0)
+      string(SUBSTRING "${here}" ${prefix_length} -1 tail)
+      if(tail STREQUAL "/${folder}")
+        string(SUBSTRING "${here}" 0 ${prefix_length} prefix)
+        cmake_path(ABSOLUTE_PATH _gruvel_layout_program BASE_DIRECTORY "${prefix}"
+                   OUTPUT_VARIABLE program)
+        list(APPEND candidates "${program}")
+        break()
       endif()
-      if(writes)
-        set(${var} "${program}" PARENT_SCOPE)
-        return()
-      endif()
-    endforeach()
+    endif()
+  endforeach()
+  get_property(conan_bin_dirs GLOBAL PROPERTY _gruvel_conan_bin_dirs)
+  foreach(folder IN LISTS conan_bin_dirs)
+    list(APPEND candidates "${folder}/gruvel" "${folder}/gruvel.exe")
+  endforeach()
+  foreach(candidate IN LISTS candidates)
+    cmake_path(SET program NORMALIZE "${candidate}")
+    set(writes FALSE)
+    if(EXISTS "${program}" AND NOT IS_DIRECTORY "${program}")
+      _gruvel_writes_tables(writes "${program}")
+    endif()
+    if(writes)
+      set(${var} "${program}" PARENT_SCOPE)
+      return()
+    endif()
   endforeach()
   set(${var} "" PARENT_SCOPE)
 endfunction()
@@ -285,15 +320,25 @@ function(_gruvel_runs_here var program system processor)
   endif()
 endfunction()
 
-# Sets <var> to whether <program>, run once here, exits 0 having written the tables.
+# Sets <var> to whether <program>, run once here, exits 0 having written the tables: the
+# whole text, from its header to its closing line, with the array's 1088 values, as every
+# gruvel of this major version writes it.
 function(_gruvel_writes_tables var program)
   execute_process(COMMAND "${program}" RESULT_VARIABLE result OUTPUT_VARIABLE text
                   ERROR_QUIET TIMEOUT 20)
-  if(result STREQUAL "0" AND text MATCHES "zelk_default_tables")
-    set(${var} TRUE PARENT_SCOPE)
-  else()
-    set(${var} FALSE PARENT_SCOPE)
+  string(REPLACE "\r" "" text "${text}")
+  set(writes FALSE)
+  if(result STREQUAL "0" AND text MATCHES "^/\\*+\n\\*  +Zelk  +\\*\n"
+     AND text MATCHES "\nstatic unsigned char zelk_default_tables\\[\\] = {\n"
+     AND text MATCHES "\n/\\* End of chartables\\.c \\*/\n$")
+    string(REGEX MATCHALL "0x[0-9a-f][0-9a-f]|[0-9]+," values "${text}")
+    list(LENGTH values count)
+    # 512 decimal values and 576 hexadecimal ones, and the six type bits of the comment.
+    if(count EQUAL 1094)
+      set(writes TRUE)
+    endif()
   endif()
+  set(${var} ${writes} PARENT_SCOPE)
 endfunction()
 
 # Sets <var> to the SHA-256 of <program>, a gruvel from outside this build, which goes on the

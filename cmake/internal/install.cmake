@@ -72,20 +72,58 @@ else()
   string(REGEX REPLACE "/$" "" up "${up}")
   set(GRUVEL_PC_PREFIX "\${pcfiledir}/${up}")
 endif()
-# Where gruvel.pc says the program is: where the install puts it, but in a vcpkg port build
-# (vcpkg_cmake_configure() gives VCPKG_CRT_LINKAGE) where the port's vcpkg_copy_tools() then
-# moves it, as vcpkg wants every program.
+# In a vcpkg port build (vcpkg_cmake_configure() gives VCPKG_CRT_LINKAGE) the port's name,
+# which need not be gruvel: vcpkg installs into packages/<port>_<triplet>, and the port's
+# vcpkg_copy_tools() then moves the program to tools/<port>, as vcpkg wants every program,
+# and its vcpkg_cmake_config_fixup() the package to share/<port>.
+set(vcpkg_port "")
+if(DEFINED VCPKG_TARGET_TRIPLET AND DEFINED VCPKG_CRT_LINKAGE)
+  set(vcpkg_port "${PROJECT_NAME}")
+  cmake_path(GET CMAKE_INSTALL_PREFIX FILENAME folder)
+  if(folder STREQUAL "debug")
+    cmake_path(GET CMAKE_INSTALL_PREFIX PARENT_PATH parent)
+    cmake_path(GET parent FILENAME folder)
+  endif()
+  set(suffix "_${VCPKG_TARGET_TRIPLET}")
+  string(LENGTH "${folder}" length)
+  string(LENGTH "${suffix}" suffix_length)
+  math(EXPR name_length "${length} - ${suffix_length}")
+  if(name_length GREATER 0)
+    string(SUBSTRING "${folder}" ${name_length} -1 folder_suffix)
+    if(folder_suffix STREQUAL suffix)
+      string(SUBSTRING "${folder}" 0 ${name_length} vcpkg_port)
+    endif()
+  endif()
+endif()
+
+# Where the program is once installed: where the install puts it, in a vcpkg port build
+# tools/<port>, or GRUVEL_PROGRAM_DIR.
 set(GRUVEL_PROGRAM_DIR "" CACHE STRING "The folder that gruvel.pc names as the program's, \
-relative to the prefix or absolute; empty: CMAKE_INSTALL_BINDIR, or tools/gruvel for vcpkg")
+relative to the prefix or absolute; empty: CMAKE_INSTALL_BINDIR, or tools/<port> for vcpkg")
 set(program_dir "${GRUVEL_PROGRAM_DIR}")
-if(program_dir STREQUAL "" AND DEFINED VCPKG_TARGET_TRIPLET AND DEFINED VCPKG_CRT_LINKAGE)
-  set(program_dir "tools/${PROJECT_NAME}")
+if(program_dir STREQUAL "" AND vcpkg_port)
+  set(program_dir "tools/${vcpkg_port}")
 elseif(program_dir STREQUAL "")
   set(program_dir "${CMAKE_INSTALL_BINDIR}")
 endif()
 _gruvel_full_folder(GRUVEL_PC_BINDIR "${program_dir}" "\${prefix}")
 configure_file(cmake/gruvel.pc.in "${PROJECT_BINARY_DIR}/gruvel.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/gruvel.pc" DESTINATION "${GRUVEL_INSTALL_PKGCONFIGDIR}")
+
+# gruvel_program.cmake tells gruvel_target_tables() beside it where the program is when no
+# config of this package defines gruvel::gruvel (a package manager's own config, with an
+# INTERFACE target): the folders, relative to the prefix, that the package may stand in, and
+# the program, relative to the prefix or absolute. Nothing is guessed from the folder alone.
+set(module_folders "${GRUVEL_INSTALL_CMAKEDIR}")
+if(vcpkg_port)
+  list(APPEND module_folders "share/${vcpkg_port}")
+endif()
+file(WRITE "${PROJECT_BINARY_DIR}/gruvel_program.cmake"
+     "# Where the install of gruvel ${PROJECT_VERSION} put the program, for gruvel_target_tables().
+set(_gruvel_layout_folders [==[${module_folders}]==])
+set(_gruvel_layout_program [==[${program_dir}/gruvel${CMAKE_EXECUTABLE_SUFFIX}]==])
+")
+install(FILES "${PROJECT_BINARY_DIR}/gruvel_program.cmake" DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
 
 install(CODE "if(_gruvel_made_folders)
   file(CHMOD \${_gruvel_made_folders} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE

@@ -1,7 +1,8 @@
 # gruvel through vcpkg, offline, with the reference port of packaging/vcpkg and with a port of
 # only vcpkg's four usual steps for a tool: installed in classic mode, the zelk consumer built
 # with vcpkg's toolchain file gets the right tables, gruvel.pc names a program that writes the
-# text, and vcpkg's usage text is no line of anybody's example. With the reference port also:
+# text, also for the four-step port named gruvel-gen, and vcpkg's usage text is no line of
+# anybody's example. With the reference port also:
 # in manifest mode as a host tool, and for arm64-linux, in classic and manifest mode, as a
 # plain dependency, which finds the build machine's gruvel; the aarch64 check_tables runs
 # under qemu.
@@ -66,14 +67,25 @@ function(consumer what name manifest)
   endif()
 endfunction()
 
+# The same port named otherwise, as an author or a registry may name it.
+set(named_otherwise "${WORK}/named_otherwise_ports/gruvel-gen")
+file(COPY "${four_steps}/" DESTINATION "${named_otherwise}")
+file(READ "${named_otherwise}/vcpkg.json" manifest)
+string(REPLACE [["name": "gruvel"]] [["name": "gruvel-gen"]] manifest "${manifest}")
+file(WRITE "${named_otherwise}/vcpkg.json" "${manifest}")
+
 # Classic mode, with each port.
-foreach(port IN ITEMS reference four_steps)
+foreach(port IN ITEMS reference four_steps named_otherwise)
   set(ports "${GRUVEL_SOURCE}/packaging/vcpkg/ports")
+  set(name gruvel)
   if(port STREQUAL "four_steps")
     set(ports "${WORK}/four_steps_ports")
+  elseif(port STREQUAL "named_otherwise")
+    set(ports "${WORK}/named_otherwise_ports")
+    set(name gruvel-gen)
   endif()
   set(installed "${WORK}/${port}_installed")
-  run(result output "${CMAKE_COMMAND}" -E env ${offline} "${VCPKG_ROOT_DIR}/vcpkg" install gruvel
+  run(result output "${CMAKE_COMMAND}" -E env ${offline} "${VCPKG_ROOT_DIR}/vcpkg" install ${name}
       "--overlay-ports=${ports}" "--x-install-root=${installed}" ${scratch})
   check("${port}: vcpkg install gruvel failed:\n${output}" result EQUAL 0)
   check("${port}: vcpkg's usage names a target of somebody's example:\n${output}"

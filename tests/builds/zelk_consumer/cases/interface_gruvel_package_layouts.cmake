@@ -1,17 +1,20 @@
 # As a package manager's own config makes it, an INTERFACE gruvel::gruvel and the function
-# file included as a build module, in the layouts of other package managers: the program
-# beside the function file, and no other, runs.
+# file included as a build module, in the layouts of other installs, with another gruvel in
+# the folder above the prefix: the program where the install put it, and no other, runs.
 add_library(gruvel::gruvel INTERFACE IMPORTED)
+set(real "exec '${CMAKE_PREFIX_PATH}/bin/gruvel'")
 if(ZELK_LAYOUT STREQUAL "vcpkg")
-  # A port's files: share/gruvel and tools/gruvel/gruvel.
-  zelk_module_elsewhere(module "exec '${CMAKE_PREFIX_PATH}/bin/gruvel'" share/gruvel
-                        tools/gruvel/gruvel)
+  # A port's files in a triplet's folder: share/gruvel and tools/gruvel/gruvel.
+  zelk_module_elsewhere(module "${real}" MODULE_FOLDER share/gruvel
+                        PROGRAM tools/gruvel/gruvel DECOY)
+elseif(ZELK_LAYOUT STREQUAL "share_gruvel")
+  # An install with GRUVEL_INSTALL_CMAKEDIR=share/gruvel.
+  zelk_module_elsewhere(module "${real}" MODULE_FOLDER share/gruvel DECOY)
 elseif(ZELK_LAYOUT STREQUAL "windows")
-  # A Windows recipe's: bin/gruvel.exe and no bin/gruvel.
-  zelk_module_elsewhere(module "exec '${CMAKE_PREFIX_PATH}/bin/gruvel'" share/cmake/gruvel
-                        bin/gruvel.exe)
+  # A Windows install's: bin/gruvel.exe and no bin/gruvel.
+  zelk_module_elsewhere(module "${real}" PROGRAM bin/gruvel.exe)
 else()
-  message(FATAL_ERROR "ZELK_LAYOUT is '${ZELK_LAYOUT}': vcpkg or windows")
+  message(FATAL_ERROR "ZELK_LAYOUT is '${ZELK_LAYOUT}': vcpkg, share_gruvel or windows")
 endif()
 include("${module}")
 zelk_add_check_tables()
