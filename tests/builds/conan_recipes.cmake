@@ -5,8 +5,9 @@
 # and for an aarch64 host profile (its check_tables run under qemu), with gruvel built once.
 # The consumer also configured by hand from the presets that Conan wrote, with no help from
 # PATH, and PkgConfigDeps' gruvel.pc, as a Meson consumer reads it, names a gruvel that writes
-# the tables. The index-style recipe: the same consumer gets the right tables,
-# gruvel_target_tables() finding the program beside its module.
+# the tables. The index-style recipe, its module where the install put it and in lib/cmake:
+# the same consumer gets the right tables, gruvel_target_tables() finding the package's
+# program.
 #
 # Run as support/check.cmake says, with its own settings
 #   -DCONAN=<conan program> -DARMV8_PROFILE=<host profile for aarch64>
@@ -97,10 +98,16 @@ execute_process(COMMAND "${PREFIX}/bin/gruvel" OUTPUT_VARIABLE want)
 check("PkgConfigDeps' gruvel.pc names '${program}', which does not write the tables"
       result EQUAL 0 AND output STREQUAL want)
 
-set(home "${WORK}/index_home")
-new_home("${home}")
-conan("${home}" result output create "${CMAKE_CURRENT_LIST_DIR}/conan/index_style.py")
-check("conan create of the index-style recipe failed:\n${output}" result EQUAL 0)
-build_consumer("${home}" "index-style recipe" index_style)
+# The index-style recipe with its module where the install put it, and in lib/cmake.
+foreach(module_folder IN ITEMS share/cmake/gruvel lib/cmake)
+  string(MAKE_C_IDENTIFIER "index_style_${module_folder}" name)
+  set(home "${WORK}/${name}_home")
+  new_home("${home}")
+  set(ENV{MODULE_FOLDER} "${module_folder}")
+  conan("${home}" result output create "${CMAKE_CURRENT_LIST_DIR}/conan/index_style.py")
+  check("conan create of the index-style recipe, module in ${module_folder}, failed:\n${output}"
+        result EQUAL 0)
+  build_consumer("${home}" "index-style recipe, module in ${module_folder}" ${name})
+endforeach()
 
 finish_checks()
