@@ -3,13 +3,15 @@
 The package keeps gruvel's own CMake package, so find_package(gruvel) in the consumer loads
 gruvel-config.cmake, which defines gruvel::gruvel and gruvel_target_tables(), and gruvel.pc
 for Meson through PkgConfigDeps. This recipe, kept in gruvel's tree, packages the tree it
-stands in; a recipe in an index takes the sources of a release in source() instead.
+stands in, and works only where it stands; a recipe of an index, or of your own, starts from
+packaging/conan/index, which takes the sources of a release by its commit.
 """
 
 import os
 import re
 
 from conan import ConanFile
+from conan.errors import ConanException
 from conan.tools.cmake import CMake, CMakeToolchain, cmake_layout
 from conan.tools.files import copy, load
 
@@ -27,7 +29,14 @@ class GruvelConan(ConanFile):
 
     def set_version(self):
         # gruvel's own version, so that the package, its gruvel.pc and find_package agree.
-        text = load(self, os.path.join(self.recipe_folder, "..", "..", "CMakeLists.txt"))
+        lists = os.path.join(self.recipe_folder, "..", "..", "CMakeLists.txt")
+        if not os.path.isfile(lists):
+            raise ConanException(
+                f"This recipe packages the gruvel tree that it stands in, as packaging/conan of "
+                f"gruvel's sources, and {self.recipe_folder} is no such folder. For a recipe of "
+                f"your own, copy packaging/conan/index, which takes the sources of a release by "
+                f"its commit, and fill in its conandata.yml.")
+        text = load(self, lists)
         self.version = re.search(r"set\(gruvel_this_version ([0-9.]+)\)", text).group(1)
 
     def export_sources(self):
@@ -69,4 +78,6 @@ class GruvelConan(ConanFile):
         self.cpp_info.builddirs = [os.path.join("share", "cmake", "gruvel")]
         self.cpp_info.set_property("cmake_find_mode", "none")
         self.cpp_info.set_property("pkg_config_name", "gruvel")
-        self.cpp_info.set_property("pkg_config_custom_content", "gruvel=${prefix}/bin/gruvel")
+        suffix = ".exe" if self.settings.os == "Windows" else ""
+        self.cpp_info.set_property("pkg_config_custom_content",
+                                   f"gruvel=${{prefix}}/bin/gruvel{suffix}")

@@ -1,19 +1,21 @@
-# gruvel through Conan 2, offline, with the reference recipe of packaging/conan and with a
-# recipe in the style of the central index's build tools that has nothing of gruvel's own.
-# The reference recipe: conan create gives gruvel's own version and a package id free of the
-# compiler; the zelk consumer, with gruvel as a tool_requires, gets the right tables natively
-# and for an aarch64 host profile (its check_tables run under qemu), with gruvel built once.
+# gruvel through Conan 2, offline, with the two recipes of packaging/conan. The reference
+# recipe, which packages the tree it stands in: conan create gives gruvel's own version and a
+# package id free of the compiler; the zelk consumer, with gruvel as a tool_requires, gets
+# the right tables natively and for an aarch64 host profile (its check_tables run under
+# qemu), with gruvel built once.
 # The consumer also configured by hand from the presets that Conan wrote, with no help from
 # PATH, and PkgConfigDeps' gruvel.pc, as a Meson consumer reads it, names a gruvel that writes
-# the tables. The index-style recipe, its module where the install put it and in lib/cmake:
-# the same consumer gets the right tables, gruvel_target_tables() finding the package's
-# program.
+# the tables. The index-style recipe, packaging/conan/index, filled in with a release's
+# repository and commit as an author does, its module where the install put it and in
+# lib/cmake: the same consumer gets the right tables, gruvel_target_tables() finding the
+# package's program.
 #
 # Run as support/check.cmake says, with its own settings
 #   -DCONAN=<conan program> -DARMV8_PROFILE=<host profile for aarch64>
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/release_repository.cmake")
 start_test()
 
 # conan(<home> <result var> <output var> <argument>...): conan, its home <home>, with the
@@ -83,6 +85,13 @@ conan("${home}" result output list "gruvel/${VERSION}:*" --format=json)
 check("conan list failed:\n${output}" result EQUAL 0)
 check("the package id takes the compiler or the build type:\n${output}"
       NOT output MATCHES "\"compiler\"|\"build_type\"" AND output MATCHES "\"arch\"")
+# Copied into a folder of an author's, out of the tree it packages, it stops saying why.
+file(COPY "${GRUVEL_SOURCE}/packaging/conan/conanfile.py" DESTINATION "${WORK}/copied_recipe")
+conan("${home}" result output create "${WORK}/copied_recipe")
+string(REGEX REPLACE "[ \n]+" " " said "${output}")
+check("the reference recipe copied out of the tree did not stop saying why:\n${output}"
+      NOT result EQUAL 0 AND said MATCHES "This recipe packages the gruvel tree that it stands in"
+      AND said MATCHES "copy packaging/conan/index")
 build_consumer("${home}" "reference recipe" reference)
 build_consumer("${home}" "reference recipe, aarch64 host" reference_armv8
                "-pr:h=${ARMV8_PROFILE}" -pr:b=default)
@@ -98,13 +107,21 @@ execute_process(COMMAND "${PREFIX}/bin/gruvel" OUTPUT_VARIABLE want)
 check("PkgConfigDeps' gruvel.pc names '${program}', which does not write the tables"
       result EQUAL 0 AND output STREQUAL want)
 
-# The index-style recipe with its module where the install put it, and in lib/cmake.
+# The index-style recipe of packaging/ as an author fills it in, from a release's repository
+# and commit, its module where the install put it, and in lib/cmake.
+release_repository("${WORK}/release" commit)
 foreach(module_folder IN ITEMS share/cmake/gruvel lib/cmake)
   string(MAKE_C_IDENTIFIER "index_style_${module_folder}" name)
+  set(recipe "${WORK}/${name}_recipe")
+  file(COPY "${GRUVEL_SOURCE}/packaging/conan/index/" DESTINATION "${recipe}")
+  fill_in_release("${recipe}/conandata.yml" "${WORK}/release" "${commit}")
+  file(READ "${recipe}/conanfile.py" text)
+  string(REPLACE [[module_folder = "share/cmake/gruvel"]] "module_folder = \"${module_folder}\""
+         text "${text}")
+  file(WRITE "${recipe}/conanfile.py" "${text}")
   set(home "${WORK}/${name}_home")
   new_home("${home}")
-  set(ENV{MODULE_FOLDER} "${module_folder}")
-  conan("${home}" result output create "${CMAKE_CURRENT_LIST_DIR}/conan/index_style.py")
+  conan("${home}" result output create "${recipe}" "--version=${VERSION}")
   check("conan create of the index-style recipe, module in ${module_folder}, failed:\n${output}"
         result EQUAL 0)
   build_consumer("${home}" "index-style recipe, module in ${module_folder}" ${name})

@@ -77,7 +77,8 @@ file(REMOVE "${bin}/zelk_static_gruvel${config_folder}/chartables.c")
 run(result output "${cmake}" --build "${bin}" --parallel 16)
 check("${GENERATOR}: the build after a deleted chartables.c failed:\n${output}" result EQUAL 0)
 string(REGEX MATCHALL "Building C object [^\n]+" compiled "${output}")
-check("${GENERATOR}: a deleted chartables.c recompiled '${compiled}', want zelk_static's zelk.c alone:\n${output}"
+set(what "${GENERATOR}: a deleted chartables.c recompiled '${compiled}'")
+check("${what}, want zelk_static's zelk.c alone:\n${output}"
       compiled MATCHES "^Building C object [^ ]*zelk_static.dir${config_folder}/zelk.c.o$")
 check_layout_tables("${bin}" "${GENERATOR}, a deleted chartables.c made again")
 

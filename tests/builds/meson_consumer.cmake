@@ -1,6 +1,7 @@
 # The zelk consumer built with Meson from the README's snippet, with gruvel found in each of the
-# ways that the README and doc/integration.md show: on PATH, through gruvel.pc, and built from
-# its sources in subprojects/gruvel by Meson's cmake module. A clean build must make
+# ways that the README and doc/integration.md show: on PATH, through gruvel.pc (also from a
+# prefix with a blank in its path), and built from its sources in subprojects/gruvel by
+# Meson's cmake module. A clean build must make
 # chartables.c before zelk.c compiles, with gruvel's text, and an array that holds the block;
 # a second build runs nothing. A cross build for aarch64 must find the build machine's gruvel
 # through gruvel.pc. A gruvel that writes part of the text and fails must fail the build,
@@ -48,14 +49,22 @@ function(meson result_var output_var path pc_dir)
   set(${output_var} "${output}" PARENT_SCOPE)
 endfunction()
 
+# An install whose prefix has a blank in its path, whose gruvel.pc pkgconf gives with the blank
+# escaped.
+set(prefix_with_a_blank "${WORK}/prefix with a blank")
+file(COPY "${PREFIX}/" DESTINATION "${prefix_with_a_blank}")
+
 # Each way to find gruvel: the lines, PATH and PKG_CONFIG_PATH.
-set(ways on_path through_gruvel_pc from_subproject)
+set(ways on_path through_gruvel_pc through_gruvel_pc_with_a_blank from_subproject)
 set(on_path_lines "${first_line}")
 set(on_path_path "${PREFIX}/bin:${path}")
 set(on_path_pc "")
 set(through_gruvel_pc_lines "${through_pc}")
 set(through_gruvel_pc_path "${path}")
 set(through_gruvel_pc_pc "${PREFIX}/share/pkgconfig")
+set(through_gruvel_pc_with_a_blank_lines "${through_pc}")
+set(through_gruvel_pc_with_a_blank_path "${path}")
+set(through_gruvel_pc_with_a_blank_pc "${prefix_with_a_blank}/share/pkgconfig")
 set(from_subproject_lines "${from_subproject}")
 set(from_subproject_path "${path}")
 set(from_subproject_pc "")

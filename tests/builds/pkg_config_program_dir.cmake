@@ -12,7 +12,8 @@ start_test()
 foreach(row IN ITEMS
         "|bindir=\${prefix}/bin"
         "-DVCPKG_TARGET_TRIPLET=x64-linux|bindir=\${prefix}/bin"
-        "-DVCPKG_TARGET_TRIPLET=x64-linux -DVCPKG_CRT_LINKAGE=dynamic|bindir=\${prefix}/tools/gruvel"
+        "-DVCPKG_TARGET_TRIPLET=x64-linux -DVCPKG_CRT_LINKAGE=dynamic|\
+bindir=\${prefix}/tools/gruvel"
         "-DGRUVEL_PROGRAM_DIR=libexec/gruvel|bindir=\${prefix}/libexec/gruvel"
         "-DGRUVEL_PROGRAM_DIR=/opt/gruvel/bin|bindir=/opt/gruvel/bin")
   string(REPLACE "|" ";" row "${row}")

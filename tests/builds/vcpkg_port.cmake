@@ -1,8 +1,9 @@
 # gruvel through vcpkg, offline, with the reference port of packaging/vcpkg and with a port of
 # only vcpkg's four usual steps for a tool: installed in classic mode, the zelk consumer built
 # with vcpkg's toolchain file gets the right tables, gruvel.pc names a program that writes the
-# text, also for the four-step port named gruvel-gen, and vcpkg's usage text is no line of
-# anybody's example. With the reference port also:
+# text, also for the four-step port named gruvel-gen and for the registry-style port filled in
+# with a release's repository and commit, and vcpkg's usage text is no line of anybody's
+# example. The reference port copied out of its tree stops saying why. With the reference port also:
 # in manifest mode as a host tool, and for arm64-linux, in classic and manifest mode, as a
 # plain dependency, which finds the build machine's gruvel; the aarch64 check_tables runs
 # under qemu.
@@ -12,6 +13,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/release_repository.cmake")
 start_test()
 
 set(toolchain "${VCPKG_ROOT_DIR}/scripts/buildsystems/vcpkg.cmake")
@@ -74,8 +76,14 @@ file(READ "${named_otherwise}/vcpkg.json" manifest)
 string(REPLACE [["name": "gruvel"]] [["name": "gruvel-gen"]] manifest "${manifest}")
 file(WRITE "${named_otherwise}/vcpkg.json" "${manifest}")
 
+# The registry-style port of packaging/ as an author fills it in, from a release's
+# repository and commit.
+release_repository("${WORK}/release" commit)
+file(COPY "${GRUVEL_SOURCE}/packaging/vcpkg/registry/ports" DESTINATION "${WORK}/registry")
+fill_in_release("${WORK}/registry/ports/gruvel/portfile.cmake" "${WORK}/release" "${commit}")
+
 # Classic mode, with each port.
-foreach(port IN ITEMS reference four_steps named_otherwise)
+foreach(port IN ITEMS reference four_steps named_otherwise registry)
   set(ports "${GRUVEL_SOURCE}/packaging/vcpkg/ports")
   set(name gruvel)
   if(port STREQUAL "four_steps")
@@ -83,6 +91,8 @@ foreach(port IN ITEMS reference four_steps named_otherwise)
   elseif(port STREQUAL "named_otherwise")
     set(ports "${WORK}/named_otherwise_ports")
     set(name gruvel-gen)
+  elseif(port STREQUAL "registry")
+    set(ports "${WORK}/registry/ports")
   endif()
   set(installed "${WORK}/${port}_installed")
   run(result output "${CMAKE_COMMAND}" -E env ${offline} "${VCPKG_ROOT_DIR}/vcpkg" install ${name}
@@ -100,6 +110,17 @@ foreach(port IN ITEMS reference four_steps named_otherwise)
           result EQUAL 0 AND written STREQUAL text)
   endif()
 endforeach()
+
+# The reference port copied into an overlay of an author's, out of the tree it builds: the
+# install stops saying what the port needs, and where to start a port of one's own.
+file(COPY "${GRUVEL_SOURCE}/packaging/vcpkg/ports/gruvel" DESTINATION "${WORK}/copied_ports")
+run(result output "${CMAKE_COMMAND}" -E env ${offline} "${VCPKG_ROOT_DIR}/vcpkg" install gruvel
+    "--overlay-ports=${WORK}/copied_ports" "--x-install-root=${WORK}/copied_installed"
+    ${scratch})
+string(REGEX REPLACE "[ \n]+" " " said "${output}")
+check("the reference port copied out of the tree did not stop saying why:\n${output}"
+      NOT result EQUAL 0 AND said MATCHES "This port builds the gruvel tree that it stands in"
+      AND said MATCHES "copy packaging/vcpkg/registry/ports/gruvel")
 
 set(ports "--overlay-ports=${GRUVEL_SOURCE}/packaging/vcpkg/ports")
 set(installed "${WORK}/cross_installed")

@@ -1,0 +1,83 @@
+"""Conan 2 recipe for gruvel in the style of the central index's build tools: the sources of a
+release by its commit (conandata.yml), gruvel's own CMake config removed, and CMakeDeps to
+write gruvel-config.cmake with an INTERFACE gruvel::gruvel and gruvel_target_tables.cmake as
+its build module, which runs the program of this package. Take it with tool_requires.
+
+To make it a recipe of an index or of your own, fill in conandata.yml: for each version, the
+repository and the commit of the release (CHANGELOG.md names each release, and its commit is
+the one whose message begins "Release" and its version); then conan create . --version=<v>.
+"""
+
+import os
+
+from conan import ConanFile
+from conan.tools.cmake import CMake, CMakeToolchain, cmake_layout
+from conan.tools.files import copy, rename, rm
+from conan.tools.scm import Git
+
+required_conan_version = ">=2.0"
+
+
+class GruvelConan(ConanFile):
+    name = "gruvel"
+    description = "Generator of zelk's default character tables, with the CMake function that runs it"
+    license = "MIT"
+    package_type = "application"
+    settings = "os", "arch", "compiler", "build_type"
+    # Where the build module stays: where gruvel's install puts it. The index keeps the
+    # modules of other build tools in lib/cmake, which serves as well.
+    module_folder = "share/cmake/gruvel"
+
+    def layout(self):
+        cmake_layout(self)
+
+    def source(self):
+        sources = self.conan_data["sources"][self.version]
+        git = Git(self)
+        git.clone(url=sources["url"], target=".")
+        git.checkout(commit=sources["commit"])
+
+    def generate(self):
+        toolchain = CMakeToolchain(self)
+        toolchain.cache_variables["GRUVEL_TESTS"] = False
+        toolchain.cache_variables["GRUVEL_BENCH"] = False
+        toolchain.cache_variables["GRUVEL_INSTALL"] = True
+        toolchain.generate()
+
+    def build(self):
+        cmake = CMake(self)
+        cmake.configure()
+        cmake.build(target="gruvel")
+
+    def package(self):
+        copy(self, "LICENSE", src=self.source_folder,
+             dst=os.path.join(self.package_folder, "licenses"))
+        CMake(self).install()
+        installed = os.path.join(self.package_folder, "share", "cmake", "gruvel")
+        rm(self, "gruvel-config*.cmake", installed)
+        rm(self, "gruvel-targets*.cmake", installed)
+        rm(self, "*.pc", os.path.join(self.package_folder, "share", "pkgconfig"))
+        module_folder = os.path.join(self.package_folder, self.module_folder)
+        if os.path.normpath(module_folder) != os.path.normpath(installed):
+            os.makedirs(os.path.dirname(module_folder), exist_ok=True)
+            rename(self, installed, module_folder)
+
+    def package_id(self):
+        # The program loads only the C library: the compiler that built it, and the build
+        # type, do not matter to the builds that run it.
+        del self.info.settings.compiler
+        del self.info.settings.build_type
+
+    def package_info(self):
+        self.cpp_info.includedirs = []
+        self.cpp_info.libdirs = []
+        self.cpp_info.bindirs = ["bin"]
+        self.cpp_info.set_property("cmake_file_name", "gruvel")
+        self.cpp_info.set_property("cmake_target_name", "gruvel::gruvel")
+        self.cpp_info.set_property("cmake_build_modules",
+                                   [f"{self.module_folder}/gruvel_target_tables.cmake"])
+        # PkgConfigDeps writes gruvel.pc, whose variable gruvel names the program.
+        self.cpp_info.set_property("pkg_config_name", "gruvel")
+        suffix = ".exe" if self.settings.os == "Windows" else ""
+        self.cpp_info.set_property("pkg_config_custom_content",
+                                   f"gruvel=${{prefix}}/bin/gruvel{suffix}")

@@ -1,0 +1,26 @@
+# release_repository(<dir> <commit var>): a git repository in <dir> whose one commit holds
+# the gruvel tree under test, as a release's repository and commit are given to a port or a
+# recipe that takes a release's sources; sets <commit var> to that commit. git
+# (GRUVEL_TOOL_git) must be among the test's TOOLS.
+function(release_repository dir commit_var)
+  copy_gruvel_sources("${dir}")
+  foreach(step IN ITEMS "init -q" "add -A" "commit -q -m Release")
+    separate_arguments(step)
+    execute_process(COMMAND "${GRUVEL_TOOL_git}" -c user.name=gruvel
+                            -c user.email=gruvel@localhost -c init.defaultBranch=main ${step}
+                    WORKING_DIRECTORY "${dir}" COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
+  endforeach()
+  execute_process(COMMAND "${GRUVEL_TOOL_git}" rev-parse HEAD WORKING_DIRECTORY "${dir}"
+                  OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(${commit_var} "${commit}" PARENT_SCOPE)
+endfunction()
+
+# fill_in_release(<file> <repository> <commit>): fills the placeholders of a port's or a
+# recipe's file, "<gruvel's repository>" and "<the commit of the release>", as its author does.
+function(fill_in_release file repository commit)
+  file(READ "${file}" text)
+  string(REPLACE "<gruvel's repository>" "${repository}" filled "${text}")
+  string(REPLACE "<the commit of the release>" "${commit}" filled "${filled}")
+  check("${file} has no placeholders to fill in" NOT filled STREQUAL text)
+  file(WRITE "${file}" "${filled}")
+endfunction()

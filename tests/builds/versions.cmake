@@ -1,0 +1,30 @@
+# Every version that the tree carries beside project(VERSION) follows it: the newest entry of
+# CHANGELOG.md, the vcpkg ports' vcpkg.json and the sources that the index-style Conan recipe
+# names in its conandata.yml. (The reference Conan recipe reads project(VERSION) itself.)
+#
+# Run as support/check.cmake says; it has no settings of its own.
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+start_test()
+
+file(STRINGS "${CHANGELOG}" entries REGEX "^## ")
+list(GET entries 0 newest)
+check("CHANGELOG.md's newest entry is '${newest}', want '## ${VERSION}'"
+      newest STREQUAL "## ${VERSION}")
+
+foreach(port IN ITEMS ports/gruvel registry/ports/gruvel)
+  set(manifest "${GRUVEL_SOURCE}/packaging/vcpkg/${port}/vcpkg.json")
+  file(READ "${manifest}" json)
+  string(JSON version ERROR_VARIABLE error GET "${json}" version)
+  check("${manifest} has version '${version}', want '${VERSION}'"
+        version STREQUAL VERSION)
+endforeach()
+
+set(conandata "${GRUVEL_SOURCE}/packaging/conan/index/conandata.yml")
+file(STRINGS "${conandata}" versions REGEX "^  \"[^\"]+\":")
+list(TRANSFORM versions REPLACE "^  \"([^\"]+)\":.*" "\\1")
+check("${conandata} names the sources of '${versions}', want '${VERSION}' among them"
+      VERSION IN_LIST versions)
+
+finish_checks()
