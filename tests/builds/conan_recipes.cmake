@@ -127,4 +127,18 @@ foreach(module_folder IN ITEMS share/cmake/gruvel lib/cmake)
   build_consumer("${home}" "index-style recipe, module in ${module_folder}" ${name})
 endforeach()
 
+# That recipe's gruvel taken with requires in a cross build: CMakeDeps loads no build module
+# of a host package, and configuration stops at the unknown function, as doc/ says.
+set(source "${WORK}/index_style_requires")
+file(COPY "${SOURCE}/" DESTINATION "${source}")
+file(READ "${CMAKE_CURRENT_LIST_DIR}/conan/consumer.py" recipe)
+string(REPLACE "def build_requirements(self):\n        self.tool_requires("
+               "def requirements(self):\n        self.requires(" edited "${recipe}")
+check("consumer.py has no tool_requires to make a requires" NOT edited STREQUAL recipe)
+file(WRITE "${source}/conanfile.py" "${edited}")
+conan("${home}" result output build "${source}" "-pr:h=${ARMV8_PROFILE}" -pr:b=default
+      --build=missing)
+check("gruvel taken with requires in a cross build did not stop as doc/ says:\n${output}"
+      NOT result EQUAL 0 AND output MATCHES "Unknown CMake command \"gruvel_target_tables\"")
+
 finish_checks()
