@@ -21,8 +21,10 @@ file(MAKE_DIRECTORY "${WORK}/downloads")
 # Offline, with Debian's tools, sending nothing, and with nothing cached between runs.
 set(offline "VCPKG_ROOT=${VCPKG_ROOT_DIR}" VCPKG_FORCE_SYSTEM_BINARIES=1
             VCPKG_DISABLE_METRICS=1 "VCPKG_DOWNLOADS=${WORK}/downloads" VCPKG_BINARY_SOURCES=clear)
-# Where vcpkg writes its build folders (in manifest mode, the packages go into the root).
+# Where vcpkg writes its build folders and packages, in classic and manifest mode alike: never
+# into the root, which the suites that run side by side share.
 set(scratch "--x-buildtrees-root=${WORK}/buildtrees" "--x-packages-root=${WORK}/packages")
+string(JOIN "\\;" install_options ${scratch})
 
 # The four-step port, of the tree under test.
 set(four_steps "${WORK}/four_steps_ports/gruvel")
@@ -56,7 +58,7 @@ function(consumer what name manifest)
   run(result output "${CMAKE_COMMAND}" -E env ${offline}
       "${CMAKE_COMMAND}" -S "${source}" -B "${source}/build" -G Ninja
       "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
-      "-DVCPKG_INSTALL_OPTIONS=--x-buildtrees-root=${WORK}/buildtrees" ${ARGN})
+      "-DVCPKG_INSTALL_OPTIONS=${install_options}" ${ARGN})
   check("${what}: configure failed:\n${output}" result EQUAL 0)
   run(result output "${CMAKE_COMMAND}" --build "${source}/build")
   check("${what}: the build failed:\n${output}" result EQUAL 0)
