@@ -1,7 +1,7 @@
 # The README's autotools lines, read from the README, in a configure.ac and Makefile.am of a
 # zelk consumer: with the installed gruvel on PATH, configure finds it, make writes gruvel's
 # text into chartables.c and builds a zelk whose array holds the block, and make distcheck
-# passes; with no gruvel, configure stops naming GRUVEL; with GRUVEL naming a gruvel that
+# passes, also with GRUVEL naming a gruvel off PATH; with no gruvel, configure stops naming GRUVEL; with GRUVEL naming a gruvel that
 # writes part of the text and fails, make fails, every time, leaving neither chartables.c
 # nor its temporary file.
 #
@@ -57,6 +57,14 @@ in_build("${bin}" "${found_path}" result output "${bin}/check_tables" "${EXPECTE
 check("the array is wrong: ${output}" result EQUAL 0)
 in_build("${bin}" "${found_path}" result output "${GRUVEL_TOOL_make}" distcheck)
 check("make distcheck failed:\n${output}" result EQUAL 0)
+
+# Named by GRUVEL, off PATH, as the README says for another prefix: make distcheck's own
+# configure gets it too.
+set(bin "${WORK}/named")
+in_build("${bin}" "${path}" result output "${source}/configure" "GRUVEL=${PREFIX}/bin/gruvel")
+check("configure with GRUVEL off PATH failed:\n${output}" result EQUAL 0)
+in_build("${bin}" "${path}" result output "${GRUVEL_TOOL_make}" distcheck)
+check("make distcheck with GRUVEL off PATH failed:\n${output}" result EQUAL 0)
 
 # Not found.
 in_build("${WORK}/missing" "${path}" result output "${source}/configure")
