@@ -4,8 +4,8 @@ write gruvel-config.cmake with an INTERFACE gruvel::gruvel and gruvel_target_tab
 its build module, which runs the program of this package. Take it with tool_requires.
 
 To make it a recipe of an index or of your own, fill in conandata.yml: for each version, the
-repository and the commit of the release (CHANGELOG.md names each release, and its commit is
-the one whose message begins "Release" and its version); then conan create . --version=<v>.
+repository and the commit of the release (CHANGELOG.md names each release, and from 1.1.0
+on its commit is the one whose message begins "Release" and its version); then conan create . --version=<v>.
 """
 
 import os

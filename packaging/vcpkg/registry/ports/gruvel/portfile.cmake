@@ -5,7 +5,8 @@
 #
 # The sources of one release, by its commit: to make this port for a registry or an overlay
 # of your own, fill in the repository and the commit of the release (CHANGELOG.md names each
-# release, and its commit is the one whose message begins "Release" and its version), and
+# release, and from 1.1.0 on its commit is the one whose message begins "Release" and its
+# version), and
 # the version in vcpkg.json. (The port kept in gruvel's tree, ports/gruvel, sets SOURCE_PATH
 # to that tree and runs the rest of this file.)
 if(NOT DEFINED SOURCE_PATH)
