@@ -7,7 +7,8 @@
 #
 # Generates the file at build time into a folder of the target's own, first on its include
 # path. The behaviour (which gruvel runs, when it runs, the shadow check, failures) is in
-# doc/integration.md, section gruvel_target_tables().
+# gruvel's doc/integration.md, section gruvel_target_tables(), which an install puts into
+# share/doc/gruvel/integration.md.
 #
 # Provided to a build that adds gruvel's sources and, installed beside gruvel-config.cmake,
 # to one that finds the package.

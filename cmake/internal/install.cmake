@@ -1,4 +1,4 @@
-# Installs the command, its man page, a relocatable CMake package that exports the command as
+# Installs the command, its man page, the integrator's contract, a relocatable CMake package that exports the command as
 # gruvel::gruvel and defines gruvel_target_tables(), and gruvel.pc, whose variable gruvel names
 # the command for Meson and autotools builds.
 
@@ -30,6 +30,7 @@ endfunction()
 # as they were. The prefix is the one of the install, known only then.
 set(folders "")
 foreach(folder IN ITEMS "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man1"
+                        "${CMAKE_INSTALL_DOCDIR}"
                         "${GRUVEL_INSTALL_CMAKEDIR}" "${GRUVEL_INSTALL_PKGCONFIGDIR}")
   _gruvel_full_folder(folder "${folder}" "\${CMAKE_INSTALL_PREFIX}")
   string(APPEND folders " \"${folder}\"")
@@ -62,6 +63,9 @@ install(FILES
   cmake/gruvel_run.cmake
   DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
 install(FILES "${PROJECT_BINARY_DIR}/doc/gruvel.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+# The integrator's contract, which the function file names, as distributions ship a package's
+# documents.
+install(FILES doc/integration.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # gruvel.pc finds the prefix from its own folder, so it stays right when the prefix is moved
 # or installed elsewhere.

@@ -33,7 +33,7 @@ check("under umask 077 the install made folders or files that others cannot read
 foreach(file IN ITEMS bin/gruvel share/cmake/gruvel/gruvel-config.cmake
                       share/cmake/gruvel/gruvel-config-version.cmake
                       share/cmake/gruvel/gruvel-targets.cmake share/pkgconfig/gruvel.pc
-                      share/man/man1/gruvel.1)
+                      share/man/man1/gruvel.1 share/doc/gruvel/integration.md)
   check("the install has no ${file}" EXISTS "${prefix}/${file}")
 endforeach()
 file(GLOB_RECURSE under_lib RELATIVE "${prefix}" "${prefix}/lib*/*")
