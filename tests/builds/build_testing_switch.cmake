@@ -19,9 +19,8 @@ check("BUILD_TESTING=OFF did not leave the benchmark's floor program out:\n${out
 
 run(result output "${CMAKE_COMMAND}" -S "${GRUVEL_SOURCE}" -B "${WORK}/on" ${no_gtest}
     -DGRUVEL_BENCH=OFF)
-string(REGEX REPLACE "[ \n]+" " " said "${output}")
 check("the tests configured without GoogleTest:\n${output}" NOT result EQUAL 0)
-check("the stop does not name GoogleTest and both switches:\n${output}"
-      said MATCHES "GoogleTest.*-DGRUVEL_TESTS=OFF or -DBUILD_TESTING=OFF")
+check_says("the stop without GoogleTest" "${output}"
+           "GoogleTest.*-DGRUVEL_TESTS=OFF or -DBUILD_TESTING=OFF")
 
 finish_checks()

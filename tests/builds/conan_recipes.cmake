@@ -41,7 +41,7 @@ endfunction()
 function(build_consumer home what name)
   set(source "${WORK}/${name}")
   file(COPY "${SOURCE}/" DESTINATION "${source}")
-  file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/conan/consumer.py" "${source}/conanfile.py")
+  file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/conan_recipes/consumer.py" "${source}/conanfile.py")
   conan("${home}" result output build "${source}" ${ARGN})
   check("${what}: conan build failed:\n${output}" result EQUAL 0)
   check("${what}: conan build built gruvel again:\n${output}"
@@ -62,7 +62,7 @@ endfunction()
 function(build_consumer_by_hand home what name)
   set(source "${WORK}/${name}")
   file(COPY "${SOURCE}/" DESTINATION "${source}")
-  file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/conan/consumer.py" "${source}/conanfile.py")
+  file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/conan_recipes/consumer.py" "${source}/conanfile.py")
   conan("${home}" result output install "${source}")
   check("${what}: conan install failed:\n${output}" result EQUAL 0)
   run(result output "${CMAKE_COMMAND}" -S "${source}" --preset conan-release
@@ -88,10 +88,9 @@ check("the package id takes the compiler or the build type:\n${output}"
 # Copied into a folder of an author's, out of the tree it packages, it stops saying why.
 file(COPY "${GRUVEL_SOURCE}/packaging/conan/conanfile.py" DESTINATION "${WORK}/copied_recipe")
 conan("${home}" result output create "${WORK}/copied_recipe")
-string(REGEX REPLACE "[ \n]+" " " said "${output}")
-check("the reference recipe copied out of the tree did not stop saying why:\n${output}"
-      NOT result EQUAL 0 AND said MATCHES "This recipe packages the gruvel tree that it stands in"
-      AND said MATCHES "copy packaging/conan/index")
+check("the reference recipe copied out of the tree was created:\n${output}" NOT result EQUAL 0)
+check_says("the reference recipe copied out of the tree" "${output}"
+           "This recipe packages the gruvel tree that it stands in" "copy packaging/conan/index")
 build_consumer("${home}" "reference recipe" reference)
 build_consumer("${home}" "reference recipe, aarch64 host" reference_armv8
                "-pr:h=${ARMV8_PROFILE}" -pr:b=default)
@@ -131,7 +130,7 @@ endforeach()
 # of a host package, and configuration stops at the unknown function, as doc/ says.
 set(source "${WORK}/index_style_requires")
 file(COPY "${SOURCE}/" DESTINATION "${source}")
-file(READ "${CMAKE_CURRENT_LIST_DIR}/conan/consumer.py" recipe)
+file(READ "${CMAKE_CURRENT_LIST_DIR}/conan_recipes/consumer.py" recipe)
 string(REPLACE "def build_requirements(self):\n        self.tool_requires("
                "def requirements(self):\n        self.requires(" edited "${recipe}")
 check("consumer.py has no tool_requires to make a requires" NOT edited STREQUAL recipe)

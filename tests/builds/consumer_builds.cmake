@@ -65,8 +65,7 @@ run(result output "${CONSUMER_CMAKE}" -S "${WORK}/source" -B "${bin}" ${options}
 
 if(fails_with)
   check("configuration did not stop:\n${output}" NOT result EQUAL 0)
-  string(REGEX REPLACE "[ \n]+" " " said "${output}")
-  check("configuration did not say '${fails_with}':\n${output}" said MATCHES "${fails_with}")
+  check_says("the stopped configuration" "${output}" "${fails_with}")
   finish_checks()
   return()
 endif()
@@ -74,9 +73,7 @@ check("configure failed:\n${output}" result EQUAL 0)
 check("configuration warned:\n${output}" NOT output MATCHES "CMake (Warning|Deprecation)"
       OR OPTIONS MATCHES "ZELK_CMAKE_MINIMUM")
 if(configure_says)
-  string(REGEX REPLACE "[ \n]+" " " said "${output}")
-  check("configuration did not say '${configure_says}':\n${output}"
-        said MATCHES "${configure_says}")
+  check_says("the configuration" "${output}" "${configure_says}")
 endif()
 if(STALE_AFTER_CONFIGURE)
   # Compiles, but holds one byte: a build that takes it fails its check, not its compile.

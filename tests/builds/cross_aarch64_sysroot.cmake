@@ -69,9 +69,7 @@ check("the cross-built array is wrong:\n${output}" result EQUAL 0)
 cross_build(without_emulator "${toolchain}" result output)
 check("a cross build with no way to run the sysroot's gruvel configured:\n${output}"
       NOT result EQUAL 0)
-string(REGEX REPLACE "[ \n]+" " " said "${output}")
-check("the stop does not say why and what to set:\n${output}"
-      said MATCHES "built for Linux aarch64, cannot run .*GRUVEL_EXECUTABLE")
+check_says("the stop" "${output}" "built for Linux aarch64, cannot run .*GRUVEL_EXECUTABLE")
 
 cross_build(native_gruvel "${toolchain}" result output "-DGRUVEL_EXECUTABLE=${PREFIX}/bin/gruvel")
 check("the cross build with the native gruvel failed:\n${output}" result EQUAL 0)
@@ -105,9 +103,9 @@ if(EXISTS /proc/sys/fs/binfmt_misc/qemu-aarch64)
 else()
   check("a cross build whose toolchain names no processor configured:\n${output}"
         NOT result EQUAL 0)
-  string(REGEX REPLACE "[ \n]+" " " said "${output}")
-  check("the stop of a toolchain that names no processor does not say why:\n${output}"
-        said MATCHES "usr/bin/gruvel, built for Linux with no processor recorded, cannot run on this Linux [^ ]+ machine.*GRUVEL_EXECUTABLE")
+  check_says("the stop of a toolchain that names no processor" "${output}"
+             "usr/bin/gruvel, built for Linux with no processor recorded, cannot run on this"
+             "cannot run on this Linux [^ ]+ machine.*GRUVEL_EXECUTABLE")
 endif()
 
 # Handed to a native build, the aarch64 gruvel fails, and the build says which program did.
@@ -123,10 +121,8 @@ else()
       "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DGRUVEL_EXECUTABLE=${target_gruvel}")
   check("configuring with the aarch64 gruvel failed:\n${output}" result EQUAL 0)
   run(result output "${CMAKE_COMMAND}" --build "${bin}")
-  string(REGEX REPLACE "[ \n]+" " " said "${output}")
   check("a native build ran the aarch64 gruvel:\n${output}" NOT result EQUAL 0)
-  check("the failed build does not name the program that failed:\n${output}"
-        said MATCHES "${target_gruvel} (exited with status|failed)")
+  check_says("the failed build" "${output}" "${target_gruvel} (exited with status|failed)")
 endif()
 
 finish_checks()

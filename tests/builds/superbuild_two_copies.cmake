@@ -12,7 +12,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 start_test()
 
 set(source "${WORK}/source")
-file(COPY "${CMAKE_CURRENT_LIST_DIR}/superbuild/" DESTINATION "${source}")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/superbuild_two_copies/" DESTINATION "${source}")
 foreach(library IN ITEMS lib_a lib_b)
   file(COPY "${SOURCE}/zelk.c" "${SOURCE}/zelk_tables.h" DESTINATION "${source}/${library}")
 endforeach()
@@ -51,9 +51,8 @@ foreach(order IN ITEMS "a,b" "b,a")
       "-DSUPERBUILD_ORDER=${order}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
   check("order ${order}: configure failed:\n${output}" result EQUAL 0)
-  string(REGEX REPLACE "[ \n]+" " " said "${output}")
-  check("order ${order}: no line says that the second copy takes the first's gruvel:\n${output}"
-        said MATCHES "the copy in ${second_copy} adds nothing: this build takes gruvel ${first_version} from ${first_copy}")
+  check_says("order ${order}, the second copy" "${output}"
+             "the copy in ${second_copy} adds nothing: this build takes gruvel ${first_version} from ${first_copy}")
   run(result output "${CMAKE_COMMAND}" --build "${bin}")
   check("order ${order}: the build failed:\n${output}" result EQUAL 0)
   foreach(library IN ITEMS lib_a lib_b)
@@ -69,7 +68,6 @@ foreach(order IN ITEMS "a,b" "b,a")
   run(result output "${CMAKE_COMMAND}" -S "${source}" -B "${WORK}/build_major_${name}" -G Ninja
       "-DSUPERBUILD_ORDER=${order}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
-  string(REGEX REPLACE "[ \n]+" " " said "${output}")
   if(order STREQUAL "a,b")
     set(first "has gruvel ${version_a} from ${copy_a}, and ${copy_b} brings gruvel 9\\.")
   else()
@@ -77,8 +75,7 @@ foreach(order IN ITEMS "a,b" "b,a")
   endif()
   check("order ${order}: a copy of another major version configured:\n${output}"
         NOT result EQUAL 0)
-  check("order ${order}: the stop does not name both folders and versions:\n${output}"
-        said MATCHES "${first}")
+  check_says("order ${order}, the stop" "${output}" "${first}")
   check("order ${order}: the stop is CMake's duplicate-target error:\n${output}"
         NOT output MATCHES "another target with the same name")
 endforeach()

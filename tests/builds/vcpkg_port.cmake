@@ -28,7 +28,7 @@ string(JOIN "\\;" install_options ${scratch})
 
 # The four-step port, of the tree under test.
 set(four_steps "${WORK}/four_steps_ports/gruvel")
-file(COPY "${CMAKE_CURRENT_LIST_DIR}/vcpkg_four_steps/" DESTINATION "${four_steps}")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/vcpkg_port/" DESTINATION "${four_steps}")
 file(READ "${four_steps}/portfile.cmake" portfile)
 file(WRITE "${four_steps}/portfile.cmake" "set(SOURCE_PATH [==[${GRUVEL_SOURCE}]==])\n${portfile}")
 
@@ -119,10 +119,10 @@ file(COPY "${GRUVEL_SOURCE}/packaging/vcpkg/ports/gruvel" DESTINATION "${WORK}/c
 run(result output "${CMAKE_COMMAND}" -E env ${offline} "${VCPKG_ROOT_DIR}/vcpkg" install gruvel
     "--overlay-ports=${WORK}/copied_ports" "--x-install-root=${WORK}/copied_installed"
     ${scratch})
-string(REGEX REPLACE "[ \n]+" " " said "${output}")
-check("the reference port copied out of the tree did not stop saying why:\n${output}"
-      NOT result EQUAL 0 AND said MATCHES "This port builds the gruvel tree that it stands in"
-      AND said MATCHES "copy packaging/vcpkg/registry/ports/gruvel")
+check("the reference port copied out of the tree installed:\n${output}" NOT result EQUAL 0)
+check_says("the reference port copied out of the tree" "${output}"
+           "This port builds the gruvel tree that it stands in"
+           "copy packaging/vcpkg/registry/ports/gruvel")
 
 set(ports "--overlay-ports=${GRUVEL_SOURCE}/packaging/vcpkg/ports")
 set(installed "${WORK}/cross_installed")

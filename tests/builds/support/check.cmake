@@ -23,6 +23,16 @@ function(check message)
   endif()
 endfunction()
 
+# check_says(<what> <output> <regex>...): counts a failure, naming <what> and showing <output>,
+# unless <output>, each run of blanks and line ends in it made one blank (CMake wraps its
+# messages), matches every <regex>.
+function(check_says what output)
+  string(REGEX REPLACE "[ \n]+" " " said "${output}")
+  foreach(regex IN LISTS ARGN)
+    check("${what}: the output does not say '${regex}':\n${output}" said MATCHES "${regex}")
+  endforeach()
+endfunction()
+
 # run(<result var> <output var> <command>...): runs a command, its output and errors kept.
 function(run result_var output_var)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
