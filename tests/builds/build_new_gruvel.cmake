@@ -6,7 +6,7 @@
 #   -DSTAGE=<prefix>
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/builds.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/support/gruvel_changes.cmake")
 start_test()
 

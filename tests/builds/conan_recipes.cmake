@@ -14,7 +14,7 @@
 #   -DCONAN=<conan program> -DARMV8_PROFILE=<host profile for aarch64>
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/builds.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/support/release_repository.cmake")
 start_test()
 

@@ -25,7 +25,7 @@
 # of gruvel's; under Make, strace among TOOLS shows what it starts.
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/consumer.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/support/gruvel_changes.cmake")
 start_test()
 
@@ -52,16 +52,14 @@ if(NOT BUILD_FOLDER)
   set(BUILD_FOLDER build)
 endif()
 set(bin "${WORK}/${BUILD_FOLDER}")
-set(options -G "${GENERATOR}" "-DZELK_CASE=${CASE}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
-            "-DEXPECTED_TABLES=${EXPECTED_TABLES}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
-            "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
+set(options -G "${GENERATOR}" "-DZELK_CASE=${CASE}" "-DCMAKE_PREFIX_PATH=${PREFIX}")
 if(GRUVEL_FROM)
   set(gruvel_source "${WORK}/gruvel_source")
   copy_gruvel_sources("${gruvel_source}")
   list(APPEND options "-DGRUVEL_SOURCE_DIR=${gruvel_source}" "-DZELK_ADD_GRUVEL=${GRUVEL_FROM}"
                       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 endif()
-run(result output "${CONSUMER_CMAKE}" -S "${WORK}/source" -B "${bin}" ${options} ${OPTIONS})
+configure_consumer("${bin}" result output SOURCE "${WORK}/source" ${options} ${OPTIONS})
 
 if(fails_with)
   check("configuration did not stop:\n${output}" NOT result EQUAL 0)

@@ -7,7 +7,7 @@
 # Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/consumer.cmake")
 start_test()
 
 set(cross -G Ninja "-DGRUVEL_SOURCE_DIR=${GRUVEL_SOURCE}" -DCMAKE_SYSTEM_NAME=Linux)

@@ -8,7 +8,7 @@
 #   -DCONSUMER_CMAKE=<cmake>
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/consumer.cmake")
 start_test()
 
 set(gruvel_source "${WORK}/gruvel_source")

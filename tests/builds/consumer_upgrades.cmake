@@ -12,7 +12,7 @@
 #   -DGENERATOR=<generator> -DNEW_GRUVEL=<prefix> -DNEW_GRUVEL_BUILD=<build dir>
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/consumer.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/support/gruvel_changes.cmake")
 start_test()
 

@@ -8,7 +8,7 @@
 #   -DTRIPLE=<compiler prefix> -DPROCESSOR=<CMAKE_SYSTEM_PROCESSOR> -DQEMU=<qemu program>
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/builds.cmake")
 start_test()
 
 set(toolchain "${WORK}/${TRIPLE}.cmake")

@@ -6,7 +6,7 @@
 #   -DFLAGS=fedora|debian
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/builds.cmake")
 start_test()
 
 if(FLAGS STREQUAL "fedora")

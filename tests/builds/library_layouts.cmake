@@ -13,15 +13,11 @@
 # CONSUMER_CMAKE configures and builds, the running CMake when not given.
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/consumer.cmake")
 start_test()
 
 build_cmake(cmake)
-set(options -S "${SOURCE}" -G "${GENERATOR}" -DZELK_CASE=library_layouts
-            "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
-            "-DCMAKE_C_COMPILER=${C_COMPILER}"
-            "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
-            "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}")
+set(options -G "${GENERATOR}" -DZELK_CASE=library_layouts "-DCMAKE_PREFIX_PATH=${PREFIX}")
 if(GRUVEL_FROM)
   copy_gruvel_sources("${WORK}/gruvel_source")
   list(APPEND options "-DGRUVEL_SOURCE_DIR=${WORK}/gruvel_source"
@@ -60,7 +56,7 @@ set(bin "${WORK}/build")
 foreach(run RANGE 1 ${RUNS})
   set(what "${GENERATOR}, fresh build ${run} of ${RUNS}")
   file(REMOVE_RECURSE "${bin}")
-  run(result output "${cmake}" -B "${bin}" ${options})
+  configure_consumer("${bin}" result output ${options})
   check("${what}: configure failed:\n${output}" result EQUAL 0)
   run(result output "${cmake}" --build "${bin}" --parallel 16)
   check("${what}: the build failed:\n${output}" result EQUAL 0)
@@ -84,7 +80,7 @@ check_layout_tables("${bin}" "${GENERATOR}, a deleted chartables.c made again")
 
 # A library that lists a source of the callers and makes no call runs nothing of gruvel's.
 set(other "${WORK}/other")
-run(result output "${cmake}" -B "${other}" ${options})
+configure_consumer("${other}" result output ${options})
 check("${GENERATOR}: configure of a fresh build folder failed:\n${output}" result EQUAL 0)
 run(result output "${cmake}" --build "${other}" --target zelk_other --parallel 16)
 check("${GENERATOR}: zelk_other alone failed:\n${output}" result EQUAL 0)

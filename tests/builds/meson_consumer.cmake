@@ -11,7 +11,8 @@
 #   -DFIXTURE=<meson_consumer>
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/builds.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/docs.cmake")
 start_test()
 
 # The README's snippet, and the lines that stand in for its first one.

@@ -6,7 +6,8 @@
 # Run as support/check.cmake says; it has no settings of its own.
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/builds.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/docs.cmake")
 start_test()
 
 readme_block(snippet "### CMake" cmake)

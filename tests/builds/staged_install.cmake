@@ -11,7 +11,7 @@
 # The staged prefix is WORK/stage/usr.
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/builds.cmake")
 start_test()
 
 set(build "${WORK}/build")

@@ -12,7 +12,7 @@
 #   -DVCPKG_ROOT_DIR=<an unpacked vcpkg root, with the tool>
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/consumer.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/support/release_repository.cmake")
 start_test()
 

@@ -2,6 +2,9 @@
 # another text, a file put in place as package managers do, a failing build run twice, and
 # the CMake processes that a build starts.
 
+include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/builds.cmake")
+
 # edit_gruvel_text(<gruvel sources>): changes the closing comment of the text that the copy
 # of gruvel's sources in <gruvel sources> writes to "End of chartables.x", as a new version
 # of gruvel might change its text.

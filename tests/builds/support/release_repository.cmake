@@ -15,6 +15,9 @@ function(release_repository dir commit_var)
   set(${commit_var} "${commit}" PARENT_SCOPE)
 endfunction()
 
+include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/builds.cmake")
+
 # fill_in_release(<file> <repository> <commit>): fills the placeholders of a port's or a
 # recipe's file, "<gruvel's repository>" and "<the commit of the release>", as its author does.
 function(fill_in_release file repository commit)
