@@ -48,16 +48,19 @@ function(gruvel_target_tables target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "")
   _gruvel_check_call(target name "${target}" "${ARGN}" "${arg_UNPARSED_ARGUMENTS}"
                      "${arg_OUTPUT_NAME}")
-  _gruvel_choose_program(command depends identity)
+  # The one state a call leaves on the target: the names it generates, in the order of its
+  # calls, which its next call, the name of its helper target and the shadow check read.
+  set_property(TARGET ${target} APPEND PROPERTY _gruvel_output_names "${name}")
+  _gruvel_program_once(command depends identity)
   _gruvel_output_folder(folder ${target})
   _gruvel_add_rule(${target} "${folder}" "${name}" "${command}" "${depends}" "${identity}")
   _gruvel_put_folder_first(${target} "${folder}")
   _gruvel_defer_shadow_check(${target} "${name}" "${folder}")
 endfunction()
 
-# Stops configuration, naming the mistake, unless the call is sound. Sets <target_var> to the
-# target itself (an alias resolved) and <name_var> to the file name, normalized, which is
-# noted on the target so that a second call for it stops.
+# Stops configuration, naming the mistake, unless the call is sound, a second call for one
+# name included. Sets <target_var> to the target itself (an alias resolved) and <name_var> to
+# the file name, normalized.
 function(_gruvel_check_call target_var name_var target arguments unparsed output_name)
   set(usage "gruvel_target_tables(<target> [OUTPUT_NAME <file name>])")
   if(NOT unparsed STREQUAL "")
@@ -96,17 +99,16 @@ function(_gruvel_check_call target_var name_var target arguments unparsed output
   if(name IN_LIST names)
     message(FATAL_ERROR "gruvel_target_tables: ${target} already generates ${name}")
   endif()
-  set_property(TARGET ${target} APPEND PROPERTY _gruvel_output_names "${name}")
   set(${target_var} ${target} PARENT_SCOPE)
   set(${name_var} "${name}" PARENT_SCOPE)
 endfunction()
 
-# Sets <command_var> to the gruvel command line to run, <depends_var> to the target whose
-# build makes the tables out of date when gruvel is built here, and <identity_var> to the
-# SHA-256 of a gruvel that comes from outside this build. The same for every call of one
-# configure with the same GRUVEL_EXECUTABLE, emulator and gruvel::gruvel, so it is worked out
-# once.
-function(_gruvel_choose_program command_var depends_var identity_var)
+# Sets <command_var> to the gruvel command line to run, <depends_var> to the file of a gruvel
+# built here, which makes the tables out of date when it is built again, and <identity_var>
+# to the SHA-256 of a gruvel that comes from outside this build. They are the same for every
+# call of one configure with the same GRUVEL_EXECUTABLE, emulator and gruvel::gruvel: found by
+# _gruvel_find_program() once, and kept in the global properties _gruvel_program_*.
+function(_gruvel_program_once command_var depends_var identity_var)
   set(key "${GRUVEL_EXECUTABLE}|${CMAKE_CROSSCOMPILING_EMULATOR}")
   if(NOT GRUVEL_EXECUTABLE AND TARGET gruvel::gruvel)
     # Which gruvel::gruvel this directory sees, once a directory: an imported one is local
@@ -123,26 +125,26 @@ function(_gruvel_choose_program command_var depends_var identity_var)
     endif()
     string(APPEND key "|${which}")
   endif()
-  get_property(chosen_key GLOBAL PROPERTY _gruvel_chosen_key)
-  if(NOT chosen_key STREQUAL key)
-    _gruvel_judge_program(command depends identity)
-    set_property(GLOBAL PROPERTY _gruvel_chosen_key "${key}")
-    set_property(GLOBAL PROPERTY _gruvel_chosen_command "${command}")
-    set_property(GLOBAL PROPERTY _gruvel_chosen_depends "${depends}")
-    set_property(GLOBAL PROPERTY _gruvel_chosen_identity "${identity}")
+  get_property(found_for GLOBAL PROPERTY _gruvel_program_key)
+  if(NOT found_for STREQUAL key)
+    _gruvel_find_program(command depends identity)
+    set_property(GLOBAL PROPERTY _gruvel_program_key "${key}")
+    set_property(GLOBAL PROPERTY _gruvel_program_command "${command}")
+    set_property(GLOBAL PROPERTY _gruvel_program_depends "${depends}")
+    set_property(GLOBAL PROPERTY _gruvel_program_identity "${identity}")
   endif()
-  get_property(command GLOBAL PROPERTY _gruvel_chosen_command)
-  get_property(depends GLOBAL PROPERTY _gruvel_chosen_depends)
-  get_property(identity GLOBAL PROPERTY _gruvel_chosen_identity)
+  get_property(command GLOBAL PROPERTY _gruvel_program_command)
+  get_property(depends GLOBAL PROPERTY _gruvel_program_depends)
+  get_property(identity GLOBAL PROPERTY _gruvel_program_identity)
   set(${command_var} "${command}" PARENT_SCOPE)
   set(${depends_var} "${depends}" PARENT_SCOPE)
   set(${identity_var} "${identity}" PARENT_SCOPE)
 endfunction()
 
-# _gruvel_choose_program()'s work: GRUVEL_EXECUTABLE when set, else gruvel::gruvel where it
+# _gruvel_program_once()'s work: GRUVEL_EXECUTABLE when set, else gruvel::gruvel where it
 # is a program, else the gruvel that came with this file. Stops configuration when there is
 # nothing that can run.
-function(_gruvel_judge_program command_var depends_var identity_var)
+function(_gruvel_find_program command_var depends_var identity_var)
   set(depends "")
   set(identity "")
   set(type "")
@@ -176,7 +178,7 @@ function(_gruvel_judge_program command_var depends_var identity_var)
   set(${identity_var} "${identity}" PARENT_SCOPE)
 endfunction()
 
-# The command, dependency and identity of _gruvel_choose_program() for the program
+# The command, dependency and identity of _gruvel_program_once() for the program
 # gruvel::gruvel: run directly where it runs on this machine, else through
 # CMAKE_CROSSCOMPILING_EMULATOR.
 function(_gruvel_target_program command_var depends_var identity_var)
