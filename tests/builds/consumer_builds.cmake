@@ -1,28 +1,31 @@
 # One build of the zelk consumer: the case zelk_consumer/cases/<CASE>.cmake, with the
-# generator, gruvel's route and CMake that its line in tests/builds/CMakeLists.txt names.
-# Where the case has a file <CASE>-message.txt beside it, configuration must stop with a
-# message that matches the regular expression it holds. Else each configuration built in turn
-# generates its tables, which check_tables finds right, and a configuration built before, or
-# built again, runs nothing; where <CASE>-configure.txt is there, the configuration's output
-# must match it, and where <CASE>-build-not.txt is, the first build's output must not.
+# generator, gruvel's route and CMake that its line in tests/builds/CMakeLists.txt names. As
+# CMake's RunCMake tests, a case may have beside it, each optional:
+#
+#   <CASE>-configure-stops.txt      configuration must stop with a message that matches it
+#   <CASE>-configure-says.txt       configuration must pass, its output matching it
+#   <CASE>-after-configure.cmake    run after configuration, before the builds; it may set
+#                                   first_build_generates to FALSE where it built the tables
+#   <CASE>-build-never-says.txt     the first build's output must not match it
+#   <CASE>-check.cmake              run after the builds and their checks
+#
+# (the .txt files hold a regular expression). Else each configuration built in turn generates
+# its tables, which check_tables finds right, and a configuration built before, or built
+# again, runs nothing: under Make, strace among TOOLS shows what it starts. The hooks run in
+# this script's scope: bin (the build folder), gruvel_source (the copy of gruvel's sources,
+# with GRUVEL_FROM), GENERATOR, CONSUMER_CMAKE and the helpers of support/.
 #
 # Run as support/check.cmake says, with its own settings
 #   -DCASE=<case> -DGENERATOR=<generator> [-DGRUVEL_FROM=add_subdirectory|FetchContent]
 #   [-DCONSUMER_CMAKE=<cmake>] [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>]
-#   [-DSTALE_AFTER_CONFIGURE=<path>] [-DEDIT_GRUVEL=ON] [-DBUILD_FOLDER=<name>] [-DINSTALL=ON]
-#   [-DLONE_OBJECT=ON]
+#   [-DBUILD_FOLDER=<name>]
 #
 # GRUVEL_FROM takes gruvel's sources in from a copy of GRUVEL_SOURCE, else the install in
 # PREFIX is found; the install is on CMAKE_PREFIX_PATH either way. CONSUMER_CMAKE configures
 # and builds, the running CMake when not given. OPTIONS come last on the configure line, so
-# that they win. STALE_AFTER_CONFIGURE leaves a stale copy of the tables at that path under
-# WORK after configuration (source/ holds the sources, build/ or BUILD_FOLDER is the build).
-# EDIT_GRUVEL then changes one of gruvel's sources twice: the next build must rebuild gruvel
-# and regenerate the tables, and recompile zelk.c only where the text changed. INSTALL
-# installs the consumer into a prefix that must hold nothing of gruvel's. CONFIGS is for a
-# multi-config generator. LONE_OBJECT first builds zelk.c's object alone in the fresh build
-# folder, as an IDE's "compile this file" does. A build with nothing changed must run nothing
-# of gruvel's; under Make, strace among TOOLS shows what it starts.
+# that they win. CONFIGS is for a multi-config generator. The build folder is WORK/build, or
+# WORK/<BUILD_FOLDER>; the case's sources are copied into WORK/source, so that a case can
+# leave files beside them.
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/consumer.cmake")
@@ -44,9 +47,15 @@ function(expectation var kind)
   endif()
   set(${var} "${regex}" PARENT_SCOPE)
 endfunction()
-expectation(fails_with message)
-expectation(configure_says configure)
-expectation(build_never_says build-not)
+expectation(fails_with configure-stops)
+expectation(configure_says configure-says)
+expectation(build_never_says build-never-says)
+# hook(<kind>): runs cases/<CASE>-<kind>.cmake, if any, in this scope.
+macro(hook kind)
+  if(EXISTS "${SOURCE}/cases/${CASE}-${kind}.cmake")
+    include("${SOURCE}/cases/${CASE}-${kind}.cmake")
+  endif()
+endmacro()
 
 if(NOT BUILD_FOLDER)
   set(BUILD_FOLDER build)
@@ -73,23 +82,8 @@ check("configuration warned:\n${output}" NOT output MATCHES "CMake (Warning|Depr
 if(configure_says)
   check_says("the configuration" "${output}" "${configure_says}")
 endif()
-if(STALE_AFTER_CONFIGURE)
-  # Compiles, but holds one byte: a build that takes it fails its check, not its compile.
-  file(WRITE "${WORK}/${STALE_AFTER_CONFIGURE}"
-       "static unsigned char zelk_default_tables[] = {0};\n")
-endif()
-
-if(LONE_OBJECT)
-  if(GENERATOR MATCHES "Ninja")
-    set(object CMakeFiles/check_tables.dir/zelk.c.o)
-  else()
-    set(object zelk.c.o)
-  endif()
-  run(result output "${CONSUMER_CMAKE}" --build "${bin}" --target "${object}")
-  check("zelk.c's object alone in a fresh build folder failed:\n${output}" result EQUAL 0)
-  check("zelk.c's object alone was built without its tables:\n${output}"
-        output MATCHES "Generating chartables.c for check_tables")
-endif()
+set(first_build_generates TRUE)
+hook(after-configure)
 
 # "-" stands for the one configuration of a single-config generator.
 if(NOT CONFIGS)
@@ -115,7 +109,7 @@ foreach(config IN LISTS CONFIGS ITEMS again)
     run(result output "${CONSUMER_CMAKE}" --build "${bin}" ${build_options})
     check("${what}: build failed:\n${output}" result EQUAL 0)
     check("${what}: the build did not run gruvel:\n${output}"
-          output MATCHES "Generating [^ ]+ for " OR LONE_OBJECT)
+          output MATCHES "Generating [^ ]+ for " OR NOT first_build_generates)
     if(build_never_says)
       check("${what}: the build said '${build_never_says}':\n${output}"
             NOT output MATCHES "${build_never_says}")
@@ -127,56 +121,6 @@ foreach(config IN LISTS CONFIGS ITEMS again)
   check("${what}: the tables are wrong:\n${output}" result EQUAL 0)
 endforeach()
 
-if(INSTALL)
-  # The library's own files, and none of gruvel's: not its program, man page or packages,
-  # and no export file that names the generated folder or another of the build.
-  set(installed "${WORK}/installed")
-  run(result output "${CONSUMER_CMAKE}" --install "${bin}" --prefix "${installed}")
-  check("the install failed:\n${output}" result EQUAL 0)
-  file(GLOB_RECURSE files RELATIVE "${installed}" "${installed}/*")
-  set(gruvel_files "${files}")
-  list(FILTER gruvel_files INCLUDE REGEX "gruvel")
-  check("the install holds files of gruvel's: ${gruvel_files}" NOT gruvel_files)
-  file(GLOB_RECURSE exported "${installed}/*.cmake")
-  check("the install has no export files: ${files}" exported)
-  foreach(file IN LISTS exported)
-    file(READ "${file}" text)
-    string(FIND "${text}" "${bin}" at)
-    check("${file} names the build folder or gruvel:\n${text}"
-          at EQUAL -1 AND NOT text MATCHES "gruvel")
-  endforeach()
-endif()
-
-if(EDIT_GRUVEL)
-  # An edit that leaves the text as it was rebuilds gruvel and runs it once, leaving no
-  # temporary file, and under Ninja, which sees the file left as it was, recompiles nothing;
-  # one that changes the text recompiles zelk.c. Either way the build after runs nothing.
-  set(tables "${bin}/check_tables_gruvel/chartables.c")
-  file(APPEND "${gruvel_source}/gruvel/main.cpp" "// edited\n")
-  run(result output "${CONSUMER_CMAKE}" --build "${bin}")
-  check("the build after an edit of gruvel failed:\n${output}" result EQUAL 0)
-  check("an edit of gruvel did not rebuild it and regenerate the tables:\n${output}"
-        output MATCHES "main\\.cpp\\.o" AND output MATCHES "Generating chartables.c")
-  file(GLOB left "${tables}.*.partial")
-  check("an edit of gruvel that keeps the text left ${left}" NOT left)
-  if(GENERATOR STREQUAL "Ninja")
-    check("an edit of gruvel that keeps the text recompiled zelk.c:\n${output}"
-          NOT output MATCHES "zelk\\.c\\.o")
-  endif()
-  check_null_build("after an edit that keeps the text" "${GENERATOR}" "${bin}")
-  edit_gruvel_text("${gruvel_source}")
-  traced_build(result output started "${bin}")
-  check("the build after an edit of the text failed:\n${output}" result EQUAL 0)
-  if(GENERATOR STREQUAL "Ninja")
-    # The cmake --build itself and the run; Make starts CMake for its own bookkeeping too.
-    check_cmake_processes("an edit of the text" "${started}" "${CONSUMER_CMAKE}" 2)
-  endif()
-  check("an edit of the text did not regenerate the tables and recompile zelk.c:\n${output}"
-        output MATCHES "Generating chartables.c" AND output MATCHES "zelk\\.c\\.o")
-  read_text(generated "${tables}")
-  check("the tables were not regenerated with the edited text"
-        generated MATCHES "End of chartables.x")
-  check_null_build("after an edit of the text" "${GENERATOR}" "${bin}")
-endif()
+hook(check)
 
 finish_checks()
