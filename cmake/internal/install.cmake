@@ -1,6 +1,6 @@
-# Installs the command, its man page, the integrator's contract, a relocatable CMake package that exports the command as
-# gruvel::gruvel and defines gruvel_target_tables(), and gruvel.pc, whose variable gruvel names
-# the command for Meson and autotools builds.
+# Installs the command, its man page, the integrator's contract, a relocatable CMake package
+# that exports the command as gruvel::gruvel and defines gruvel_target_tables(), and gruvel.pc,
+# whose variable gruvel names the command for Meson and autotools builds.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -83,20 +83,9 @@ endif()
 set(vcpkg_port "")
 if(DEFINED VCPKG_TARGET_TRIPLET AND DEFINED VCPKG_CRT_LINKAGE)
   set(vcpkg_port "${PROJECT_NAME}")
-  cmake_path(GET CMAKE_INSTALL_PREFIX FILENAME folder)
-  if(folder STREQUAL "debug")
-    cmake_path(GET CMAKE_INSTALL_PREFIX PARENT_PATH parent)
-    cmake_path(GET parent FILENAME folder)
-  endif()
-  set(suffix "_${VCPKG_TARGET_TRIPLET}")
-  string(LENGTH "${folder}" length)
-  string(LENGTH "${suffix}" suffix_length)
-  math(EXPR name_length "${length} - ${suffix_length}")
-  if(name_length GREATER 0)
-    string(SUBSTRING "${folder}" ${name_length} -1 folder_suffix)
-    if(folder_suffix STREQUAL suffix)
-      string(SUBSTRING "${folder}" 0 ${name_length} vcpkg_port)
-    endif()
+  # A triplet's name holds letters, digits and hyphens only, none of them special here.
+  if(CMAKE_INSTALL_PREFIX MATCHES "/([^/]+)_${VCPKG_TARGET_TRIPLET}(/debug)?$")
+    set(vcpkg_port "${CMAKE_MATCH_1}")
   endif()
 endif()
 

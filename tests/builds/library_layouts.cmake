@@ -17,13 +17,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/support/consumer.cmake")
 start_test()
 
 build_cmake(cmake)
-set(options -G "${GENERATOR}" -DZELK_CASE=library_layouts "-DCMAKE_PREFIX_PATH=${PREFIX}")
-if(GRUVEL_FROM)
-  copy_gruvel_sources("${WORK}/gruvel_source")
-  list(APPEND options "-DGRUVEL_SOURCE_DIR=${WORK}/gruvel_source"
-                      "-DZELK_ADD_GRUVEL=${GRUVEL_FROM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-                      "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
-endif()
+consumer_route(route)
+set(options -G "${GENERATOR}" -DZELK_CASE=library_layouts ${route})
 if(NOT RUNS)
   set(RUNS 3)
 endif()
@@ -46,9 +41,7 @@ function(check_layout_tables bin what)
     check_consumer_tables("${bin}" "${what}")
   endif()
   foreach(config IN LISTS configs)
-    run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" -C ${config}
-        --output-on-failure)
-    check("${what}, ${config}: the tables are wrong:\n${output}" result EQUAL 0)
+    check_consumer_tables("${bin}" "${what}, ${config}" -C ${config})
   endforeach()
 endfunction()
 

@@ -22,9 +22,24 @@ function(configure_consumer bin result_var output_var)
   set(${output_var} "${output}" PARENT_SCOPE)
 endfunction()
 
-# check_consumer_tables(<build dir> <what>): counts a failure unless the consumer's check
-# finds the tables right.
+# check_consumer_tables(<build dir> <what> [<ctest option>...]): counts a failure unless the
+# consumer's checks find the tables right.
 function(check_consumer_tables bin what)
-  run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" --output-on-failure)
+  run(result output "${CMAKE_CTEST_COMMAND}" --test-dir "${bin}" --output-on-failure ${ARGN})
   check("${what}: the tables are wrong:\n${output}" result EQUAL 0)
+endfunction()
+
+# consumer_route(<options var>): the configure options that bring gruvel in as GRUVEL_FROM
+# says: a copy of gruvel's sources in WORK/gruvel_source, taken in that way (add_subdirectory
+# or FetchContent), where it is set; else the install in PREFIX, which is on the prefix path
+# either way.
+function(consumer_route var)
+  set(options "-DCMAKE_PREFIX_PATH=${PREFIX}")
+  if(GRUVEL_FROM)
+    copy_gruvel_sources("${WORK}/gruvel_source")
+    list(APPEND options "-DGRUVEL_SOURCE_DIR=${WORK}/gruvel_source"
+                        "-DZELK_ADD_GRUVEL=${GRUVEL_FROM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+                        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+  endif()
+  set(${var} "${options}" PARENT_SCOPE)
 endfunction()
