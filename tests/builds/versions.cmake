@@ -1,6 +1,6 @@
 # Every version that the tree carries beside project(VERSION) follows it: the newest entry of
-# CHANGELOG.md, the vcpkg ports' vcpkg.json and the sources that the index-style Conan recipe
-# names in its conandata.yml. (The reference Conan recipe reads project(VERSION) itself.)
+# CHANGELOG.md, the vcpkg ports' vcpkg.json, the sources that the index-style Conan recipe
+# names in its conandata.yml and the Bazel module's version in MODULE.bazel. (The reference Conan recipe reads project(VERSION) itself.)
 #
 # Run as support/check.cmake says; it has no settings of its own.
 
@@ -26,5 +26,10 @@ file(STRINGS "${conandata}" versions REGEX "^  \"[^\"]+\":")
 list(TRANSFORM versions REPLACE "^  \"([^\"]+)\":.*" "\\1")
 check("${conandata} names the sources of '${versions}', want '${VERSION}' among them"
       VERSION IN_LIST versions)
+
+file(READ "${GRUVEL_SOURCE}/MODULE.bazel" module)
+string(REGEX MATCH "module\\([^)]*version = \"([^\"]*)\"" found "${module}")
+check("MODULE.bazel has the module version '${CMAKE_MATCH_1}', want '${VERSION}'"
+      CMAKE_MATCH_1 STREQUAL VERSION)
 
 finish_checks()

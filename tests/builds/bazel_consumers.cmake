@@ -1,0 +1,202 @@
+# zelk's Bazel builds with gruvel_tables(), offline, with the rule repositories that Bazel 4
+# pins unpacked in RULES: the workspaces of bazel_consumer/, with a copy of gruvel's release
+# files as @gruvel. Each CASE is one job of the rule:
+#
+#   packages    zelk from the root package, a subpackage (two names, one in a subfolder) and
+#               another repository: bazel test passes, each file is gruvel's text, and a null
+#               build runs no action
+#   stale_copy  a stale chartables.c beside zelk.c: never compiled under the sandbox, refused
+#               under --spawn_strategy=local; checked in where the rule writes, loading stops
+#   faults      a failing gruvel fails the action with its own message and leaves no file,
+#               under both strategies; a bad out stops analysis naming it
+#   cache       after bazel clean, and from a second output base, a disk cache serves every
+#               gruvel action
+#   cross       zelk built for aarch64 by Debian's cross compiler, run under qemu-aarch64,
+#               with gruvel built for this machine
+#
+# Every bazel runs with --batch and an output root in WORK, so that nothing stays running
+# and no two tests share a cache. Run as support/check.cmake says, with -DCASE=<case> and
+# -DRULES=<folder of rules_cc/ and rules_java/>.
+
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/support/builds.cmake")
+start_test()
+
+set(fixture "${CMAKE_CURRENT_LIST_DIR}/bazel_consumer")
+set(app "${WORK}/app")
+foreach(rules IN ITEMS rules_cc rules_java)
+  if(NOT EXISTS "${RULES}/${rules}/WORKSPACE")
+    message(FATAL_ERROR "${RULES}/${rules} is missing: the rule repositories that Bazel 4 "
+                        "pins, which `bash .ci/run packagers` unpacks from the shared/ folder")
+  endif()
+endforeach()
+
+# lay_out(<case package>...): the workspaces in WORK, with the given packages of cases/ added
+# to the main one, zelk's sources in each package that builds zelk.
+function(lay_out)
+  copy_gruvel_sources("${WORK}/gruvel")
+  file(COPY "${fixture}/app" "${fixture}/zelk_lib" "${fixture}/coverage_tools"
+       DESTINATION "${WORK}")
+  set(packages "${app}" "${app}/sub" "${WORK}/zelk_lib/src")
+  foreach(case IN LISTS ARGN)
+    file(COPY "${fixture}/cases/${case}" DESTINATION "${app}")
+    list(APPEND packages "${app}/${case}")
+  endforeach()
+  foreach(package IN LISTS packages)
+    file(COPY "${SOURCE}/zelk.c" "${SOURCE}/zelk_tables.h" "${SOURCE}/check_tables.c"
+         DESTINATION "${package}")
+  endforeach()
+  file(COPY_FILE "${EXPECTED_TABLES}" "${app}/expected_tables.bin")
+  set(GRUVEL "${WORK}/gruvel")
+  set(ZELK_LIB "${WORK}/zelk_lib")
+  set(COVERAGE_TOOLS "${WORK}/coverage_tools")
+  configure_file("${app}/WORKSPACE.in" "${app}/WORKSPACE" @ONLY)
+  configure_file("${app}/bazelrc.in" "${app}/.bazelrc" @ONLY)
+  file(REMOVE "${app}/WORKSPACE.in" "${app}/bazelrc.in")
+endfunction()
+
+# bazel(<result var> <output var> [ROOT <output root>] <bazel command and options>...): runs
+# bazel in the main workspace, with no server, and with the system's rc file (Debian's names
+# the install) and the workspace's, not the user's.
+function(bazel result_var output_var)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "ROOT" "")
+  if(NOT arg_ROOT)
+    set(arg_ROOT "${WORK}/root")
+  endif()
+  execute_process(COMMAND "${GRUVEL_TOOL_bazel}" --batch --nohome_rc
+                          "--output_user_root=${arg_ROOT}" ${arg_UNPARSED_ARGUMENTS}
+                  WORKING_DIRECTORY "${app}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output)
+  set(${result_var} "${result}" PARENT_SCOPE)
+  set(${output_var} "${output}" PARENT_SCOPE)
+endfunction()
+
+# gruvel_spawns(<var> <execution log>): sets <var> to how each gruvel action of the JSON
+# execution log ran: their runners ("linux-sandbox", "local", "remote cache hit"), in the
+# log's order, each followed by a comma.
+function(gruvel_spawns var log)
+  file(STRINGS "${log}" lines REGEX "^  \"(mnemonic|runner)\": ")
+  set(runners "")
+  set(gruvel OFF)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "\"mnemonic\": \"([A-Za-z]+)\"")
+      set(gruvel OFF)
+      if(CMAKE_MATCH_1 STREQUAL "GruvelTables")
+        set(gruvel ON)
+      endif()
+    elseif(gruvel AND line MATCHES "\"runner\": \"([^\"]*)\"")
+      string(APPEND runners "${CMAKE_MATCH_1},")
+    endif()
+  endforeach()
+  set(${var} "${runners}" PARENT_SCOPE)
+endfunction()
+
+run(result gruvel_text "${PREFIX}/bin/gruvel")
+check("the installed gruvel failed" result EQUAL 0)
+
+if(CASE STREQUAL "packages")
+  lay_out()
+  bazel(result output test //... "--execution_log_json_file=${WORK}/first.json")
+  check("bazel test //... failed:\n${output}" result EQUAL 0)
+  check_says("bazel test //..." "${output}" "Executed 4 out of 4 tests: 4 tests pass")
+  foreach(file IN ITEMS chartables.c sub/chartables.c sub/gen/more.c
+                        external/zelk_lib/src/chartables.c)
+    read_text(text "${app}/bazel-bin/${file}")
+    check("bazel-bin/${file} is not gruvel's text" text STREQUAL gruvel_text)
+  endforeach()
+  gruvel_spawns(spawns "${WORK}/first.json")
+  check("the build ran the gruvel actions as '${spawns}', want 4 in the sandbox"
+        spawns STREQUAL "linux-sandbox,linux-sandbox,linux-sandbox,linux-sandbox,")
+  bazel(result output test //... "--execution_log_json_file=${WORK}/null.json")
+  check("bazel test //... again failed:\n${output}" result EQUAL 0)
+  file(SIZE "${WORK}/null.json" size)
+  check("a build with nothing changed ran actions (${WORK}/null.json):\n${output}"
+        size EQUAL 0)
+elseif(CASE STREQUAL "stale_copy")
+  lay_out(stale_beside stale_in_package)
+  set(stale "static unsigned char zelk_default_tables[] = {0};\n")
+  file(WRITE "${app}/stale_beside/chartables.c" "${stale}")
+  file(WRITE "${app}/stale_in_package/chartables.c" "${stale}")
+  # Each strategy from a fresh output root: nothing built before may stand in.
+  bazel(result output ROOT "${WORK}/sandboxed" test //stale_beside:all)
+  check("with a stale chartables.c beside zelk.c, the sandboxed build failed:\n${output}"
+        result EQUAL 0)
+  bazel(result output ROOT "${WORK}/local" build --spawn_strategy=local //stale_beside:all)
+  check("with a stale chartables.c beside zelk.c, the local build passed:\n${output}"
+        NOT result EQUAL 0)
+  check_says("the local build with a stale chartables.c" "${output}"
+             "missing dependency declarations for the following files included by 'stale_beside/zelk.c': 'stale_beside/chartables.c'")
+  foreach(strategy IN ITEMS sandboxed local)
+    bazel(result output ROOT "${WORK}/${strategy}" build "--spawn_strategy=${strategy}"
+          //stale_in_package:all)
+    check("${strategy}: with a stale chartables.c where the rule writes, the build passed:\n${output}"
+          NOT result EQUAL 0)
+    check_says("${strategy}: a stale chartables.c where the rule writes" "${output}"
+               "chartables.c is checked in to the package //stale_in_package, where gruvel_tables\\(name = \"tables\"\\) writes it: the sources beside it would compile it in place of gruvel's")
+  endforeach()
+elseif(CASE STREQUAL "faults")
+  lay_out(faults)
+  file(COPY "${FAILING_GRUVEL}" DESTINATION "${app}/faults")
+  cmake_path(GET FAILING_GRUVEL FILENAME failing)
+  file(RENAME "${app}/faults/${failing}" "${app}/faults/failing_gruvel.sh")
+  foreach(strategy IN ITEMS sandboxed local)
+    bazel(result output build "--spawn_strategy=${strategy}" //faults:tables)
+    check("${strategy}: a failing gruvel did not fail the build:\n${output}" NOT result EQUAL 0)
+    check_says("${strategy}: a failing gruvel" "${output}"
+               "Writing faults/chartables.c with gruvel failed: \\(Exit 1\\)"
+               "gruvel: cannot write standard output: No space left on device")
+    check("${strategy}: a failing gruvel left bazel-bin/faults/chartables.c"
+          NOT EXISTS "${app}/bazel-bin/faults/chartables.c")
+  endforeach()
+  # Each bad name, and what the message says of it, as a regular expression.
+  foreach(case IN ITEMS "absolute;out = \"/tmp/chartables\\.c\" is absolute"
+                        "parent;out = \"\\.\\./chartables\\.c\" leaves its package through '..'"
+                        "through_parent;out = \"gen/\\.\\./chartables\\.c\" leaves its package through '..'"
+                        "backslash;out = \"gen.chartables\\.c\" has a backslash, where folders are written with '/'"
+                        "empty;out = \"\" is empty")
+    list(GET case 0 name)
+    list(GET case 1 says)
+    bazel(result output build //faults:out_${name})
+    check("out_${name} passed:\n${output}" NOT result EQUAL 0)
+    check_says("out_${name}" "${output}" "${says}: give a name relative to the package")
+  endforeach()
+elseif(CASE STREQUAL "cache")
+  lay_out()
+  set(cache "--disk_cache=${WORK}/disk_cache")
+  set(targets //:zelk_test //sub:all)
+  bazel(result output build ${cache} ${targets} "--execution_log_json_file=${WORK}/first.json")
+  check("the first build failed:\n${output}" result EQUAL 0)
+  gruvel_spawns(spawns "${WORK}/first.json")
+  check("the first build ran the gruvel actions as '${spawns}', want 3 in the sandbox"
+        spawns STREQUAL "linux-sandbox,linux-sandbox,linux-sandbox,")
+  bazel(result output clean)
+  foreach(root IN ITEMS root second_root)
+    bazel(result output ROOT "${WORK}/${root}" build ${cache} ${targets}
+          "--execution_log_json_file=${WORK}/${root}.json")
+    check("${root}: the build from the cache failed:\n${output}" result EQUAL 0)
+    gruvel_spawns(spawns "${WORK}/${root}.json")
+    check("${root}: the gruvel actions ran as '${spawns}', want 3 remote cache hits"
+          spawns STREQUAL "remote cache hit,remote cache hit,remote cache hit,")
+    read_text(text "${app}/bazel-bin/sub/gen/more.c")
+    check("${root}: bazel-bin/sub/gen/more.c is not gruvel's text" text STREQUAL gruvel_text)
+  endforeach()
+elseif(CASE STREQUAL "cross")
+  lay_out(aarch64)
+  bazel(result output build --crosstool_top=//aarch64:suite --cpu=aarch64
+        --host_crosstool_top=@bazel_tools//tools/cpp:toolchain //:zelk_test //sub:all)
+  check("the aarch64 build failed:\n${output}" result EQUAL 0)
+  foreach(test IN ITEMS zelk_test sub/zelk_test sub/zelk_more_test)
+    run(result output "${GRUVEL_TOOL_qemu-aarch64}" -L /usr/aarch64-linux-gnu
+        "${app}/bazel-bin/${test}" "${EXPECTED_TABLES}")
+    check("${test}, built for aarch64, found the tables wrong:\n${output}" result EQUAL 0)
+  endforeach()
+  # The gruvel that wrote them is this machine's, built in the exec configuration.
+  file(GLOB gruvel "${app}/bazel-out/*-exec-*/bin/external/gruvel/gruvel")
+  run(result text ${gruvel})
+  check("the exec configuration's gruvel (${gruvel}) does not run here and write the text"
+        result EQUAL 0 AND text STREQUAL gruvel_text)
+else()
+  message(FATAL_ERROR "no case '${CASE}'")
+endif()
+
+finish_checks()
