@@ -2,9 +2,9 @@
 # pins unpacked in RULES: the workspaces of bazel_consumer/, with a copy of gruvel's release
 # files as @gruvel. Each CASE is one job of the rule:
 #
-#   packages    zelk from the root package, a subpackage (two names, one in a subfolder) and
-#               another repository: bazel test passes, each file is gruvel's text, and a null
-#               build runs no action
+#   packages    zelk from the root package, a subpackage (two names, one in a subfolder),
+#               another repository and the README's BUILD.bazel: bazel test passes, each file
+#               is gruvel's text, and a null build runs no action
 #   stale_copy  a stale chartables.c beside zelk.c: never compiled under the sandbox, refused
 #               under --spawn_strategy=local; checked in where the rule writes, loading stops
 #   faults      a failing gruvel fails the action with its own message and leaves no file,
@@ -20,6 +20,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/builds.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/support/docs.cmake")
 start_test()
 
 set(fixture "${CMAKE_CURRENT_LIST_DIR}/bazel_consumer")
@@ -96,17 +97,31 @@ check("the installed gruvel failed" result EQUAL 0)
 
 if(CASE STREQUAL "packages")
   lay_out()
+  # The README's package as it stands, but for the fixture's name of zelk's header, and a test.
+  readme_block(readme "### Bazel" starlark 3)
+  string(REPLACE "zelk.h" "zelk_tables.h" readme "${readme}")
+  file(WRITE "${app}/readme/BUILD.bazel" "${readme}
+cc_test(
+    name = \"zelk_test\",
+    srcs = [\"check_tables.c\"],
+    args = [\"$(location //:expected_tables.bin)\"],
+    data = [\"//:expected_tables.bin\"],
+    deps = [\":zelk\"],
+)
+")
+  file(COPY "${SOURCE}/zelk.c" "${SOURCE}/zelk_tables.h" "${SOURCE}/check_tables.c"
+       DESTINATION "${app}/readme")
   bazel(result output test //... "--execution_log_json_file=${WORK}/first.json")
   check("bazel test //... failed:\n${output}" result EQUAL 0)
-  check_says("bazel test //..." "${output}" "Executed 4 out of 4 tests: 4 tests pass")
-  foreach(file IN ITEMS chartables.c sub/chartables.c sub/gen/more.c
+  check_says("bazel test //..." "${output}" "Executed 5 out of 5 tests: 5 tests pass")
+  foreach(file IN ITEMS chartables.c sub/chartables.c sub/gen/more.c readme/chartables.c
                         external/zelk_lib/src/chartables.c)
     read_text(text "${app}/bazel-bin/${file}")
     check("bazel-bin/${file} is not gruvel's text" text STREQUAL gruvel_text)
   endforeach()
   gruvel_spawns(spawns "${WORK}/first.json")
-  check("the build ran the gruvel actions as '${spawns}', want 4 in the sandbox"
-        spawns STREQUAL "linux-sandbox,linux-sandbox,linux-sandbox,linux-sandbox,")
+  check("the build ran the gruvel actions as '${spawns}', want 5 in the sandbox"
+        spawns STREQUAL "linux-sandbox,linux-sandbox,linux-sandbox,linux-sandbox,linux-sandbox,")
   bazel(result output test //... "--execution_log_json_file=${WORK}/null.json")
   check("bazel test //... again failed:\n${output}" result EQUAL 0)
   file(SIZE "${WORK}/null.json" size)

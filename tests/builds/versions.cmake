@@ -8,9 +8,11 @@ cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/check.cmake")
 start_test()
 
+# What came after the release stands above it, under "Unreleased", until the next version.
 file(STRINGS "${CHANGELOG}" entries REGEX "^## ")
+list(FILTER entries EXCLUDE REGEX "^## Unreleased$")
 list(GET entries 0 newest)
-check("CHANGELOG.md's newest entry is '${newest}', want '## ${VERSION}'"
+check("CHANGELOG.md's newest release is '${newest}', want '## ${VERSION}'"
       newest STREQUAL "## ${VERSION}")
 
 foreach(port IN ITEMS ports/gruvel registry/ports/gruvel)
