@@ -37,7 +37,13 @@ class GruvelConan(ConanFile):
                 f"your own, copy packaging/conan/index, which takes the sources of a release by "
                 f"its commit, and fill in its conandata.yml.")
         text = load(self, lists)
-        self.version = re.search(r"set\(gruvel_this_version ([0-9.]+)\)", text).group(1)
+        version = re.search(r"set\(gruvel_this_version ([0-9.]+)\)", text).group(1)
+        if self.version and str(self.version) != version:
+            raise ConanException(
+                f"--version={self.version} was given, and the tree this recipe packages is "
+                f"gruvel {version}: leave --version out, or check out the release of "
+                f"gruvel {self.version} and create the recipe there.")
+        self.version = version
 
     def export_sources(self):
         for pattern in ("CMakeLists.txt", "LICENSE", "cmake/*", "char_tables/*", "gruvel/*",

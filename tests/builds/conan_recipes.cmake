@@ -85,6 +85,11 @@ conan("${home}" result output list "gruvel/${VERSION}:*" --format=json)
 check("conan list failed:\n${output}" result EQUAL 0)
 check("the package id takes the compiler or the build type:\n${output}"
       NOT output MATCHES "\"compiler\"|\"build_type\"" AND output MATCHES "\"arch\"")
+# Asked for another version than the tree's, it stops rather than package this tree under it.
+conan("${home}" result output create "${GRUVEL_SOURCE}/packaging/conan" --version=0.9.0)
+check("the reference recipe was created with --version=0.9.0:\n${output}" NOT result EQUAL 0)
+check_says("the reference recipe with --version=0.9.0" "${output}"
+           "--version=0.9.0 was given, and the tree this recipe packages is gruvel ${VERSION}")
 # Copied into a folder of an author's, out of the tree it packages, it stops saying why.
 file(COPY "${GRUVEL_SOURCE}/packaging/conan/conanfile.py" DESTINATION "${WORK}/copied_recipe")
 conan("${home}" result output create "${WORK}/copied_recipe")

@@ -1,6 +1,7 @@
 # The commands that the README and the man page give to build, install and run gruvel, read
 # from them and run as a user runs them, each in a fresh copy of the sources. Each run command,
-# with Ninja and without, must write gruvel's text, from a release build of the command alone
+# with Ninja and without, must write gruvel's text alone on standard output (the build's lines
+# go elsewhere), from a release build of the command alone
 # that configures nothing of the tests (so it needs no GoogleTest) and builds no benchmark.
 # The install commands, as a user without root runs them into a prefix of their own, must
 # install the command, its man page, the CMake package and gruvel.pc. The man page's example
@@ -14,7 +15,6 @@ include("${CMAKE_CURRENT_LIST_DIR}/support/docs.cmake")
 start_test()
 
 execute_process(COMMAND "${PREFIX}/bin/gruvel" OUTPUT_VARIABLE text)
-string(LENGTH "${text}" length)
 
 foreach(n IN ITEMS 1 2)
   readme_block(command "## Build and run" sh ${n})
@@ -27,13 +27,8 @@ foreach(n IN ITEMS 1 2)
   execute_process(COMMAND "${GRUVEL_TOOL_sh}" -c "${command}" WORKING_DIRECTORY "${copy}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   check("${what} failed:\n${output}${errors}" result EQUAL 0)
-  string(LENGTH "${output}" output_length)
-  set(tail "")
-  if(output_length GREATER_EQUAL length)
-    math(EXPR from "${output_length} - ${length}")
-    string(SUBSTRING "${output}" ${from} -1 tail)
-  endif()
-  check("${what} does not end by writing gruvel's text" tail STREQUAL text)
+  check("${what} writes more or less than gruvel's text on standard output:\n${output}"
+        output STREQUAL text)
 
   set(cache "${copy}/build/release/CMakeCache.txt")
   file(STRINGS "${cache}" gtest REGEX "GTest|GTEST")
