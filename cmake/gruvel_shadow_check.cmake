@@ -80,6 +80,10 @@ function(_gruvel_check_shadowing target name generated_dir)
       "in an include folder of ${target} that comes before the generated one" ${folders})
   endif()
 
+  # Folders that -iquote names ahead of the generated one: in the flags of every language and
+  # configuration, and among the target's compile options before its own -iquote.
+  _gruvel_iquote_places(places ${target} "${name}" "${generated_dir}")
+
   if(places)
     list(GET places 0 place)
     message(FATAL_ERROR
@@ -136,3 +140,75 @@ function(_gruvel_find_shadow places_var name where)
   set(${places_var} "${places}" PARENT_SCOPE)
 endfunction()
 
+
+# Appends to <places_var> each file <name> in a folder that a -iquote option puts ahead of
+# <generated_dir> on <target>'s quoted include path: an option in CMAKE_<LANG>_FLAGS or
+# CMAKE_<LANG>_FLAGS_<CONFIG> of the target's directory, which the compile line has before
+# every compile option, or among the target's compile options before the generated folder's
+# own -iquote (those from the directory when the target was made included). Both spellings,
+# -iquote<folder> and -iquote <folder>, and clang-cl's /clang:-iquote. A folder in a generator
+# expression is known only when the build is generated, and is not read.
+function(_gruvel_iquote_places places_var target name generated_dir)
+  set(places "${${places_var}}")
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  # Where the compiler runs, against which a relative folder counts.
+  get_target_property(work_dir ${target} BINARY_DIR)
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    set(work_dir "${CMAKE_BINARY_DIR}")
+  endif()
+  get_directory_property(variables DIRECTORY "${source_dir}" VARIABLES)
+  list(FILTER variables INCLUDE REGEX "^CMAKE_(C|CXX|OBJC|OBJCXX)_FLAGS(_[A-Za-z0-9_]+)?$")
+  foreach(variable IN LISTS variables)
+    get_directory_property(flags DIRECTORY "${source_dir}" DEFINITION ${variable})
+    if(flags MATCHES "-iquote")
+      separate_arguments(flags NATIVE_COMMAND "${flags}")
+      _gruvel_iquote_folders(folders "${work_dir}" "" ${flags})
+      _gruvel_find_shadow(places "${name}" "in a folder that -iquote names in ${variable}"
+                          ${folders})
+    endif()
+  endforeach()
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  if(options MATCHES "-iquote")
+    _gruvel_iquote_folders(folders "${work_dir}" "${generated_dir}" ${options})
+    _gruvel_find_shadow(places "${name}" "in a folder that -iquote names among the compile \
+options of ${target}, before the generated one" ${folders})
+  endif()
+  set(${places_var} "${places}" PARENT_SCOPE)
+endfunction()
+
+# Sets <var> to the folders that the -iquote options among ARGN name, up to the option that
+# names <stop_at>, made absolute against <base_dir>. An option in SHELL: form is split as
+# the compile line would be; one with a generator expression is left out.
+function(_gruvel_iquote_folders var base_dir stop_at)
+  set(folders "")
+  set(next_is_folder FALSE)
+  foreach(option IN LISTS ARGN)
+    if(option MATCHES "^SHELL:(.*)")
+      separate_arguments(shell NATIVE_COMMAND "${CMAKE_MATCH_1}")
+      _gruvel_iquote_folders(shell_folders "${base_dir}" "" ${shell})
+      list(APPEND folders ${shell_folders})
+      continue()
+    endif()
+    if(stop_at AND option MATCHES "iquote")
+      string(FIND "${option}" "${stop_at}" at)
+      if(at GREATER -1)
+        break()
+      endif()
+    endif()
+    set(folder "")
+    if(next_is_folder)
+      set(folder "${option}")
+      set(next_is_folder FALSE)
+    elseif(option MATCHES "^(/clang:)?-iquote$")
+      set(next_is_folder TRUE)
+    elseif(option MATCHES "^(/clang:)?-iquote(.+)$")
+      set(folder "${CMAKE_MATCH_2}")
+    endif()
+    if(NOT folder STREQUAL "" AND NOT folder MATCHES "\\$<")
+      string(REGEX REPLACE "^/clang:" "" folder "${folder}")
+      cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY "${base_dir}" NORMALIZE)
+      list(APPEND folders "${folder}")
+    endif()
+  endforeach()
+  set(${var} "${folders}" PARENT_SCOPE)
+endfunction()

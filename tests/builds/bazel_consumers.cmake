@@ -100,12 +100,10 @@ if(CASE STREQUAL "packages")
   # The README's package as it stands, but for the fixture's name of zelk's header, and a test.
   readme_block(readme "### Bazel" starlark 3)
   string(REPLACE "zelk.h" "zelk_tables.h" readme "${readme}")
-  file(WRITE "${app}/readme/BUILD.bazel" "${readme}
-cc_test(
+  file(WRITE "${app}/readme/BUILD.bazel" "load(\"//:check_tables.bzl\", \"check_tables_test\")
+${readme}
+check_tables_test(
     name = \"zelk_test\",
-    srcs = [\"check_tables.c\"],
-    args = [\"$(location //:expected_tables.bin)\"],
-    data = [\"//:expected_tables.bin\"],
     deps = [\":zelk\"],
 )
 ")

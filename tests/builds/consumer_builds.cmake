@@ -3,6 +3,8 @@
 # CMake's RunCMake tests, a case may have beside it, each optional:
 #
 #   <CASE>-configure-stops.txt      configuration must stop with a message that matches it
+#                                   (of each .txt, a variant's own comes first: see
+#                                   expectation() below)
 #   <CASE>-configure-says.txt       configuration must pass, its output matching it
 #   <CASE>-after-configure.cmake    run after configuration, before the builds; it may set
 #                                   first_build_generates to FALSE where it built the tables
@@ -16,7 +18,8 @@
 # with GRUVEL_FROM), GENERATOR, CONSUMER_CMAKE and the helpers of support/.
 #
 # Run as support/check.cmake says, with its own settings
-#   -DCASE=<case> -DGENERATOR=<generator> [-DGRUVEL_FROM=add_subdirectory|FetchContent]
+#   -DCASE=<case> [-DVARIANT=<variant>] -DGENERATOR=<generator>
+#   [-DGRUVEL_FROM=add_subdirectory|FetchContent]
 #   [-DCONSUMER_CMAKE=<cmake>] [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>]
 #   [-DBUILD_FOLDER=<name>]
 #
@@ -38,13 +41,28 @@ endif()
 
 # A copy of the sources, so that a case can leave files beside them.
 file(COPY "${SOURCE}/" DESTINATION "${WORK}/source")
-# expectation(<var> <kind>): the regular expression of cases/<CASE>-<kind>.txt, if any, as
+# expectation(<var> <kind>): the regular expression of cases/<CASE>.<VARIANT>-<kind>.txt, or
+# else of the file of the variant's first words (<CASE>.c_flags-<kind>.txt serves the variants
+# c_flags.joined and c_flags.apart), or else of cases/<CASE>-<kind>.txt, if any, as
 # file(STRINGS) reads it: a ";" in it stays one character of the expression.
 function(expectation var kind)
   set(regex "")
-  if(EXISTS "${SOURCE}/cases/${CASE}-${kind}.txt")
-    file(STRINGS "${SOURCE}/cases/${CASE}-${kind}.txt" regex)
-  endif()
+  set(files "")
+  set(words "${VARIANT}")
+  while(words)
+    list(APPEND files "${CASE}.${words}-${kind}.txt")
+    string(FIND "${words}" "." last_dot REVERSE)
+    if(last_dot EQUAL -1)
+      set(last_dot 0)
+    endif()
+    string(SUBSTRING "${words}" 0 ${last_dot} words)
+  endwhile()
+  foreach(file IN LISTS files ITEMS "${CASE}-${kind}.txt")
+    if(EXISTS "${SOURCE}/cases/${file}")
+      file(STRINGS "${SOURCE}/cases/${file}" regex)
+      break()
+    endif()
+  endforeach()
   set(${var} "${regex}" PARENT_SCOPE)
 endfunction()
 expectation(fails_with configure-stops)

@@ -1,0 +1,21 @@
+# A folder with a stale chartables.c that -iquote names, as ZELK_IQUOTE says: ahead of the
+# generated one in CMAKE_C_FLAGS as -iquote<folder> or -iquote <folder>, in a configuration's
+# flags, or in the target's compile options with BEFORE after the call; behind it in the
+# directory's compile options, which the call's BEFORE goes ahead of, so the build takes
+# the generated tables. ZELK_IQUOTE_PREFIX is clang-cl's /clang:.
+zelk_stale_tables(stale/chartables.c)
+set(stale "${CMAKE_CURRENT_SOURCE_DIR}/stale")
+set(iquote "${ZELK_IQUOTE_PREFIX}-iquote")
+if(ZELK_IQUOTE STREQUAL "c_flags.joined")
+  string(APPEND CMAKE_C_FLAGS " ${iquote}${stale}")
+elseif(ZELK_IQUOTE STREQUAL "c_flags.apart")
+  string(APPEND CMAKE_C_FLAGS " ${iquote} ${stale}")
+elseif(ZELK_IQUOTE STREQUAL "config_flags")
+  string(APPEND CMAKE_C_FLAGS_MINSIZEREL " ${iquote}${stale}")
+elseif(ZELK_IQUOTE STREQUAL "directory_options")
+  add_compile_options(${iquote} "${stale}")
+endif()
+include("${CMAKE_CURRENT_LIST_DIR}/one_directory.cmake")
+if(ZELK_IQUOTE STREQUAL "target_options_after_the_call")
+  target_compile_options(check_tables BEFORE PRIVATE "${iquote}${stale}")
+endif()
