@@ -26,8 +26,23 @@ set_property(GLOBAL PROPERTY _gruvel_target_tables_file "${CMAKE_CURRENT_LIST_FI
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.20...4.3)
 
-set(GRUVEL_EXECUTABLE "" CACHE FILEPATH
-    "A gruvel that runs on the build machine, used instead of gruvel::gruvel")
+# The cache entry is declared only where the name is unused. Where a superbuild has set a
+# normal variable, CMake before 3.21 (no CMP0126) would drop it at the first configure and
+# honour it at the next; and a -D entry given without a type would be made a FILEPATH, which
+# turns a bare name into a path in the current folder: it only gets its type and help here.
+set(_gruvel_help "The full path of a gruvel that runs on the build machine, used instead of \
+gruvel::gruvel")
+if(NOT DEFINED GRUVEL_EXECUTABLE)
+  set(GRUVEL_EXECUTABLE "" CACHE FILEPATH "${_gruvel_help}")
+elseif(DEFINED CACHE{GRUVEL_EXECUTABLE})
+  get_property(_gruvel_type CACHE GRUVEL_EXECUTABLE PROPERTY TYPE)
+  if(_gruvel_type STREQUAL "UNINITIALIZED")
+    set_property(CACHE GRUVEL_EXECUTABLE PROPERTY TYPE FILEPATH)
+    set_property(CACHE GRUVEL_EXECUTABLE PROPERTY HELPSTRING "${_gruvel_help}")
+  endif()
+  unset(_gruvel_type)
+endif()
+unset(_gruvel_help)
 
 include("${CMAKE_CURRENT_LIST_DIR}/gruvel_shadow_check.cmake")
 
@@ -269,8 +284,17 @@ endfunction()
 # Stops configuration unless GRUVEL_EXECUTABLE is the full path of a file that may be run.
 function(_gruvel_check_executable)
   if(NOT IS_ABSOLUTE "${GRUVEL_EXECUTABLE}")
-    message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE must be a full path, "
-                        "not ${GRUVEL_EXECUTABLE}")
+    # A bare name is not looked up: the program that runs would depend on the PATH of each
+    # configure. The message says what the lookup would have found.
+    unset(_gruvel_on_path CACHE)
+    find_program(_gruvel_on_path NAMES "${GRUVEL_EXECUTABLE}" NO_CMAKE_FIND_ROOT_PATH)
+    set(found "")
+    if(_gruvel_on_path)
+      set(found " (on PATH: ${_gruvel_on_path})")
+    endif()
+    unset(_gruvel_on_path CACHE)
+    message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE is ${GRUVEL_EXECUTABLE}, "
+                        "which is not a full path: give the full path of the program${found}")
   endif()
   if(NOT EXISTS "${GRUVEL_EXECUTABLE}" OR IS_DIRECTORY "${GRUVEL_EXECUTABLE}")
     message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE is ${GRUVEL_EXECUTABLE}, "

@@ -1,0 +1,17 @@
+# The rule runs the program that the variable names after the first configure and after a
+# second one alike.
+foreach(configure IN ITEMS first second)
+  if(configure STREQUAL "second")
+    run(result output "${CONSUMER_CMAKE}" "${bin}")
+    check("the second configure failed:\n${output}" result EQUAL 0)
+  endif()
+  file(GLOB_RECURSE rules "${bin}/build.ninja" "${bin}/CMakeFiles/check_tables.dir/build.make")
+  set(runs_own FALSE)
+  foreach(rules_file IN LISTS rules)
+    file(STRINGS "${rules_file}" lines REGEX "GRUVEL_COMMAND=[^ ]*/own/gruvel")
+    if(lines)
+      set(runs_own TRUE)
+    endif()
+  endforeach()
+  check("after the ${configure} configure, the rule does not run ${bin}/own/gruvel" runs_own)
+endforeach()
