@@ -173,7 +173,7 @@ function(_gruvel_find_program)
   else()
     # As a package manager's own config for gruvel makes it (Conan's CMakeDeps: an INTERFACE
     # gruvel::gruvel, and this file as a build module), or no gruvel::gruvel at all.
-    _gruvel_program_beside_module(command)
+    _gruvel_program_beside_module(command looked_at)
     if(NOT command AND NOT TARGET gruvel::gruvel)
       message(FATAL_ERROR "gruvel_target_tables: there is no gruvel::gruvel target; "
                           "find_package(gruvel) or add_subdirectory() the gruvel sources, "
@@ -181,8 +181,8 @@ function(_gruvel_find_program)
     elseif(NOT command)
       message(FATAL_ERROR "gruvel_target_tables: gruvel::gruvel is an ${type} target, not the "
                           "gruvel program, so there is nothing to run, and no gruvel that runs "
-                          "here stands beside ${CMAKE_CURRENT_FUNCTION_LIST_DIR}. Set "
-                          "GRUVEL_EXECUTABLE to the full path of gruvel.")
+                          "here stands beside ${CMAKE_CURRENT_FUNCTION_LIST_DIR}: "
+                          "${looked_at}. Set GRUVEL_EXECUTABLE to the full path of gruvel.")
     endif()
     _gruvel_watch_program(identity "${command}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   endif()
@@ -239,16 +239,21 @@ function(_gruvel_target_program command_var depends_var identity_var)
   set(${identity_var} "${identity}" PARENT_SCOPE)
 endfunction()
 
-# Sets <var> to the gruvel that came with this file, else to the empty string: the program
-# where the install that put this file here says it put it (gruvel_program.cmake beside it,
-# trusted while this folder is one the install names), or, where Conan's CMakeDeps loaded
-# this file as a build module, in the package's bin folders. Taken only where it writes the
-# tables here.
-function(_gruvel_program_beside_module var)
+# Sets <var> to the gruvel that came with this file, else to the empty string, and
+# <looked_at_var> to what was looked at and why it was not taken: the program where the
+# install that put this file here says it put it (gruvel_program.cmake beside it, trusted
+# while this folder is one the install names), or, where Conan's CMakeDeps loaded this file
+# as a build module, in the package's bin folders. Taken only where it writes the tables here.
+function(_gruvel_program_beside_module var looked_at_var)
   set(here "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   set(candidates "")
+  set(looked_at "")
   set(_gruvel_layout_folders "")
-  include("${here}/gruvel_program.cmake" OPTIONAL)
+  include("${here}/gruvel_program.cmake" OPTIONAL RESULT_VARIABLE record)
+  if(NOT record)
+    string(CONCAT looked_at "there is no gruvel_program.cmake beside it to say where the "
+                  "install put the program")
+  endif()
   foreach(folder IN LISTS _gruvel_layout_folders)
     # The prefix is as many folders up as <folder> has parts, where this folder ends in it.
     set(prefix "${here}")
@@ -263,22 +268,33 @@ function(_gruvel_program_beside_module var)
       break()
     endif()
   endforeach()
+  if(record AND NOT candidates)
+    list(JOIN _gruvel_layout_folders ", " folders)
+    string(CONCAT looked_at "its gruvel_program.cmake records an install into ${folders}, "
+                  "which this folder is not, so it names no program here")
+  endif()
   get_property(conan_bin_dirs GLOBAL PROPERTY _gruvel_conan_bin_dirs)
   foreach(folder IN LISTS conan_bin_dirs)
     list(APPEND candidates "${folder}/gruvel" "${folder}/gruvel.exe")
   endforeach()
   foreach(candidate IN LISTS candidates)
     cmake_path(SET program NORMALIZE "${candidate}")
-    set(writes FALSE)
-    if(EXISTS "${program}" AND NOT IS_DIRECTORY "${program}")
-      _gruvel_writes_tables(writes "${program}")
+    if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
+      set(fault "is missing")
+    else()
+      _gruvel_tables_fault(fault "${program}")
     endif()
-    if(writes)
+    if(NOT fault)
       set(${var} "${program}" PARENT_SCOPE)
       return()
     endif()
+    if(looked_at)
+      string(APPEND looked_at "; ")
+    endif()
+    string(APPEND looked_at "${program} ${fault}")
   endforeach()
   set(${var} "" PARENT_SCOPE)
+  set(${looked_at_var} "${looked_at}" PARENT_SCOPE)
 endfunction()
 
 # Stops configuration unless GRUVEL_EXECUTABLE is the full path of a file that may be run.
@@ -339,30 +355,60 @@ function(_gruvel_runs_here var program system processor)
   elseif(system STREQUAL CMAKE_HOST_SYSTEM_NAME AND processor STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
     set(${var} TRUE PARENT_SCOPE)
   else()
-    _gruvel_writes_tables(writes "${program}")
-    set(${var} ${writes} PARENT_SCOPE)
+    _gruvel_tables_fault(fault "${program}")
+    if(fault)
+      set(${var} FALSE PARENT_SCOPE)
+    else()
+      set(${var} TRUE PARENT_SCOPE)
+    endif()
   endif()
 endfunction()
 
-# Sets <var> to whether <program>, run once here, exits 0 having written the tables: the
-# whole text, from its header to its closing line, with the array's 1088 values, as every
-# gruvel of this major version writes it.
-function(_gruvel_writes_tables var program)
+# Sets <var> to what is wrong with <program> as a gruvel of this major version, run once
+# here, or to the empty string where it writes the tables: it exits 0, and its text, carriage
+# returns aside, has what every such gruvel promises: the header's first line, the array's
+# declaration, 1088 values in it, and the row that closes the array before the closing line.
+# The comments go before the values are counted, so that the prose of the text may change.
+function(_gruvel_tables_fault var program)
   execute_process(COMMAND "${program}" RESULT_VARIABLE result OUTPUT_VARIABLE text
                   ERROR_QUIET TIMEOUT 20)
-  string(REPLACE "\r" "" text "${text}")
-  set(writes FALSE)
-  if(result STREQUAL "0" AND text MATCHES "^/\\*+\n\\*  +Zelk  +\\*\n"
-     AND text MATCHES "\nstatic unsigned char zelk_default_tables\\[\\] = {\n"
-     AND text MATCHES "\n/\\* End of chartables\\.c \\*/\n$")
-    string(REGEX MATCHALL "0x[0-9a-f][0-9a-f]|[0-9]+," values "${text}")
-    list(LENGTH values count)
-    # 512 decimal values and 576 hexadecimal ones, and the six type bits of the comment.
-    if(count EQUAL 1094)
-      set(writes TRUE)
-    endif()
+  if(CMAKE_HOST_WIN32)
+    string(REPLACE "\r" "" text "${text}")
   endif()
-  set(${var} ${writes} PARENT_SCOPE)
+  # Each command that reads the text costs as much as the text is long: one match takes it
+  # whole, and only a text that fails it is looked at again, to name what it lacks.
+  set(header "^/\\*+\n\\*  +Zelk  +\\*\n")
+  set(declaration "\nstatic unsigned char zelk_default_tables\\[\\] = {\n")
+  set(closing "};[^\n]*\n\n/\\* End of chartables\\.c \\*/\n$")
+  if(result MATCHES "^[0-9]+$" AND NOT result EQUAL 0)
+    set(fault "exited with status ${result}")
+  elseif(NOT result STREQUAL "0")
+    set(fault "failed to run: ${result}")
+  elseif(text MATCHES "${header}.*${declaration}(.*)${closing}")
+    # The array's values, each but the last followed by a comma, once the comments and
+    # blanks are gone; plain replaces where they serve, as a regular expression costs per
+    # match.
+    string(REGEX REPLACE "/\\*[^*]*\\*/" "" array "${CMAKE_MATCH_1}")
+    string(REPLACE " " "" array "${array}")
+    string(REPLACE "\n" "" array "${array}")
+    string(REPLACE "," "" values "${array}")
+    string(LENGTH "${array}" length)
+    string(LENGTH "${values}" count)
+    math(EXPR count "${length} - ${count} + 1")
+    string(FIND "${array}" ",," empty_value)
+    set(fault "")
+    if(NOT count EQUAL 1088 OR NOT array MATCHES "^[0-9a-fx][0-9a-fx,]*[0-9a-fx]$"
+       OR empty_value GREATER -1)
+      set(fault "writes an array of ${count} values, not the 1088 of gruvel's tables")
+    endif()
+  elseif(NOT text MATCHES "${header}")
+    set(fault "does not begin with gruvel's header")
+  elseif(NOT text MATCHES "${declaration}")
+    set(fault "does not declare the array zelk_default_tables as gruvel does")
+  else()
+    set(fault "does not end as gruvel's text does")
+  endif()
+  set(${var} "${fault}" PARENT_SCOPE)
 endfunction()
 
 # Sets <var> to the SHA-256 of <program>, a gruvel from outside this build, which goes on the
