@@ -444,32 +444,65 @@ function(_gruvel_output_folder var target)
   set(${var} "${folder}" PARENT_SCOPE)
 endfunction()
 
-# Adds the rule that writes <folder>/<name> by running <command> through gruvel_run.cmake,
-# after <depends>, and has <target> build it first. The text itself is the rule's output, so a file
-# deleted by hand is made again; Make's .DELETE_ON_ERROR spares it when gruvel fails, as the
-# script never touches it then.
+# Adds the rule that writes <folder>/<name> by running <command>, after <depends>, and has
+# <target> build it first. The text itself is the rule's output, so a file deleted by hand is
+# made again; Make's .DELETE_ON_ERROR spares it when gruvel fails, as the rule never touches
+# it then. Where Make or Ninja runs the commands through a POSIX shell, the rule is that
+# shell running gruvel_run.sh; elsewhere a CMake process running gruvel_run.cmake, which
+# does the same at some sixteen times the cost. Both run gruvel into a temporary file of the run's
+# own beside the output (named by the shell's process id, which no other running process
+# has, or by a random number), made before gruvel starts, so that a folder that may not be
+# written stops the run before gruvel does anything; and put it in place by a rename, so the
+# output is always one whole text. A run that fails, or exits 0 having written nothing (no
+# gruvel, and the compiler would stop later at an undeclared array), names the program and
+# how it failed, leaves no partial file and keeps an earlier output as it was. With the same
+# text kept, an output that already holds the new text is left as it was, its time too, so
+# that Ninja, which looks at the output again after the run, recompiles nothing. The shell's
+# form also removes the temporary files of earlier runs whose process is gone (a build
+# killed while gruvel ran), and says the rule's message itself: Make prints a COMMENT by
+# starting a CMake process.
 function(_gruvel_add_rule target folder name command depends identity)
   set(output "${folder}/${name}")
-  list(JOIN command "$<SEMICOLON>" command)
-  set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.cmake")
-  set(run_options "")
-  if(identity)
-    # A new gruvel from outside the build changes the command, and both Ninja and CMake's
-    # Makefiles run a rule whose command changed, whatever the file times.
-    list(APPEND run_options "-DGRUVEL_IDENTITY=${identity}")
-  endif()
+  set(comment "Generating ${name} for ${target}")
+  # Ninja looks at the output again after the run: a file left as it was recompiles nothing.
+  # Make does not, and would run the rule again at every build.
+  set(keep_same_text 0)
   if(CMAKE_GENERATOR MATCHES "Ninja")
-    # Ninja looks at the output again after the run: a file left as it was recompiles
-    # nothing. Make does not, and would run the rule again at every build.
-    list(APPEND run_options -DKEEP_SAME_TEXT=ON)
+    set(keep_same_text 1)
   endif()
-  add_custom_command(
-    OUTPUT "${output}"
-    COMMAND "${CMAKE_COMMAND}" "-DGRUVEL_COMMAND=${command}" "-DOUTPUT=${output}"
-            ${run_options} -P "${run_script}"
-    DEPENDS ${depends} "${run_script}"
-    COMMENT "Generating ${name} for ${target}"
-    VERBATIM)
+  # The command's words are written out in each call below, the output's path quoted, never
+  # kept in a list: a build folder whose path holds a "]" would spoil a list's splitting.
+  if(CMAKE_HOST_UNIX AND CMAKE_GENERATOR MATCHES "^(Unix Makefiles|Ninja|Ninja Multi-Config)$")
+    set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.sh")
+    # Make would start a CMake process to print a comment: the script says it instead, and
+    # the empty COMMENT keeps Make from printing a default one. "-" stands for an empty
+    # argument, which a build tool's command line would lose.
+    set(message "${comment}")
+    if(keep_same_text)
+      set(message -)
+    else()
+      set(comment "")
+    endif()
+    if(NOT identity)
+      set(identity -)
+    endif()
+    add_custom_command(OUTPUT "${output}"
+      COMMAND /bin/sh "${run_script}" "${output}" ${keep_same_text} "${identity}" "${message}"
+              ${command}
+      DEPENDS ${depends} "${run_script}" COMMENT "${comment}" VERBATIM)
+  else()
+    set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.cmake")
+    list(JOIN command "$<SEMICOLON>" command)
+    add_custom_command(OUTPUT "${output}"
+      COMMAND "${CMAKE_COMMAND}" "-DGRUVEL_COMMAND=${command}" "-DOUTPUT=${output}"
+              "-DKEEP_SAME_TEXT=${keep_same_text}" "-DGRUVEL_IDENTITY=${identity}"
+              -P "${run_script}"
+      DEPENDS ${depends} "${run_script}" COMMENT "${comment}" VERBATIM)
+  endif()
+  # A new gruvel from outside the build changes the identity, and so the command, and both
+  # Ninja and CMake's Makefiles run a rule whose command changed, whatever the file times.
+  # clean removes the folder, temporary files of killed runs with it.
+  set_property(TARGET ${target} APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${folder}")
 
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   get_target_property(binary_dir ${target} BINARY_DIR)

@@ -61,6 +61,7 @@ install(FILES
   cmake/gruvel_target_tables.cmake
   cmake/gruvel_shadow_check.cmake
   cmake/gruvel_run.cmake
+  cmake/gruvel_run.sh
   DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
 install(FILES "${PROJECT_BINARY_DIR}/doc/gruvel.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 # The integrator's contract, which the function file names, as distributions ship a package's

@@ -3,7 +3,8 @@
 # or another program installed beside it, compiles and generates nothing; a chartables.c
 # deleted by hand is made again. When gruvel fails, writes nothing or is killed part-way, the
 # build fails naming the program and how it failed beside gruvel's message, leaves no partial
-# file, and keeps the earlier chartables.c as it was or leaves none, however often it is run.
+# file, and keeps the earlier chartables.c as it was or leaves none, however often it is run;
+# a temporary file that a killed run left is removed by the next run, and by clean.
 #
 # Run as support/check.cmake says, with its own settings
 #   -DGENERATOR=<generator>
@@ -77,7 +78,24 @@ check_failing_twice("${GENERATOR}, a gruvel that writes nothing" "${tables}" "${
 # One ended by a signal part-way through the text.
 file(COPY_FILE "${KILLED_GRUVEL}" "${gruvel}")
 check_failing_twice("${GENERATOR}, a gruvel killed part-way" "${tables}" "${tables}.*.partial"
-                    "${kept}" "${gruvel} failed: Subprocess killed" ${build})
+                    "${kept}" "${gruvel} exited with status 137, as one ended by signal 9 does"
+                    ${build})
+
+# What a run killed with its build leaves (its process is gone: no process has a number
+# above the system's largest): the next run removes it, and so does clean.
+file(COPY_FILE "${PREFIX}/bin/gruvel" "${gruvel}")
+file(STRINGS /proc/sys/kernel/pid_max pid_max)
+math(EXPR gone "${pid_max} + 1")
+set(left_behind "${tables}.${gone}.partial")
+file(REMOVE "${tables}")
+file(WRITE "${left_behind}" "/*****")
+run(result output "${CMAKE_COMMAND}" --build "${bin}")
+check("${GENERATOR}: the build after a killed run failed:\n${output}" result EQUAL 0)
+check("${GENERATOR}: the run after a killed one left ${left_behind}" NOT EXISTS "${left_behind}")
+file(WRITE "${left_behind}" "/*****")
+run(result output "${CMAKE_COMMAND}" --build "${bin}" --target clean)
+check("${GENERATOR}: clean failed:\n${output}" result EQUAL 0)
+check("${GENERATOR}: clean left ${left_behind}" NOT EXISTS "${left_behind}")
 
 # A fresh build with a failing gruvel makes no file at all.
 file(COPY_FILE "${FAILING_GRUVEL}" "${gruvel}")
