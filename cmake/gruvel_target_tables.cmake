@@ -69,6 +69,7 @@ function(gruvel_target_tables target)
   _gruvel_program_once(command depends identity)
   _gruvel_output_folder(folder ${target})
   _gruvel_add_rule(${target} "${folder}" "${name}" "${command}" "${depends}" "${identity}")
+  _gruvel_place_text("${folder}" "${name}")
   _gruvel_put_folder_first(${target} "${folder}")
   _gruvel_defer_shadow_check(${target} "${name}" "${folder}")
 endfunction()
@@ -186,9 +187,28 @@ function(_gruvel_find_program)
     endif()
     _gruvel_watch_program(identity "${command}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   endif()
+  # A program from outside the build runs at configuration already: its text goes into
+  # place then, for whatever reads the sources before the first build (an IDE's indexer from
+  # compile_commands.json, or one object built alone), where it writes the tables.
+  set(text "")
+  if(NOT depends)
+    set(configure_command "${command}")
+    if(command MATCHES "\\$<TARGET_FILE:gruvel::gruvel>")
+      get_target_property(location gruvel::gruvel LOCATION)
+      string(REPLACE "$<TARGET_FILE:gruvel::gruvel>" "${location}" configure_command
+             "${command}")
+    endif()
+    _gruvel_tables_fault(fault "${configure_command}")
+    if(NOT fault)
+      get_property(text GLOBAL PROPERTY _gruvel_asked_text)
+      string(SHA256 text_sha256 "${text}")
+      set_property(GLOBAL PROPERTY _gruvel_program_text_sha256 "${text_sha256}")
+    endif()
+  endif()
   set_property(GLOBAL PROPERTY _gruvel_program_command "${command}")
   set_property(GLOBAL PROPERTY _gruvel_program_depends "${depends}")
   set_property(GLOBAL PROPERTY _gruvel_program_identity "${identity}")
+  set_property(GLOBAL PROPERTY _gruvel_program_text "${text}")
 endfunction()
 
 # The command, dependency and identity of _gruvel_program_once() for the program
@@ -364,13 +384,21 @@ function(_gruvel_runs_here var program system processor)
   endif()
 endfunction()
 
-# Sets <var> to what is wrong with <program> as a gruvel of this major version, run once
-# here, or to the empty string where it writes the tables: it exits 0, and its text, carriage
+# Sets <var> to what is wrong with <program> (a command: an emulator may come first) as a
+# gruvel of this major version, run once here, or to the empty string where it writes the
+# tables, whose text it keeps in the global property _gruvel_asked_text: it exits 0, and its text, carriage
 # returns aside, has what every such gruvel promises: the header's first line, the array's
 # declaration, 1088 values in it, and the row that closes the array before the closing line.
 # The comments go before the values are counted, so that the prose of the text may change.
 function(_gruvel_tables_fault var program)
-  execute_process(COMMAND "${program}" RESULT_VARIABLE result OUTPUT_VARIABLE text
+  # The last program asked about is remembered: configuration runs one program once.
+  get_property(asked GLOBAL PROPERTY _gruvel_asked_program)
+  if(asked STREQUAL program)
+    get_property(fault GLOBAL PROPERTY _gruvel_asked_fault)
+    set(${var} "${fault}" PARENT_SCOPE)
+    return()
+  endif()
+  execute_process(COMMAND ${program} RESULT_VARIABLE result OUTPUT_VARIABLE text
                   ERROR_QUIET TIMEOUT 20)
   if(CMAKE_HOST_WIN32)
     string(REPLACE "\r" "" text "${text}")
@@ -408,6 +436,12 @@ function(_gruvel_tables_fault var program)
   else()
     set(fault "does not end as gruvel's text does")
   endif()
+  if(fault)
+    set(text "")
+  endif()
+  set_property(GLOBAL PROPERTY _gruvel_asked_program "${program}")
+  set_property(GLOBAL PROPERTY _gruvel_asked_fault "${fault}")
+  set_property(GLOBAL PROPERTY _gruvel_asked_text "${text}")
   set(${var} "${fault}" PARENT_SCOPE)
 endfunction()
 
@@ -529,6 +563,38 @@ function(_gruvel_add_rule target folder name command depends identity)
     add_custom_target(${tables_target} DEPENDS "${output}")
     add_dependencies(${target} ${tables_target})
   endif()
+endfunction()
+
+# Writes the text that the program wrote at configuration, where there is one, into
+# <folder>/<name> (in each configuration's folder under a multi-config generator) as the
+# rule would: into a temporary file that is renamed into place, so that the file is whole or
+# absent. A file that holds the text already is left as it was, its time too, so that a new
+# configure recompiles nothing.
+function(_gruvel_place_text folder name)
+  get_property(text GLOBAL PROPERTY _gruvel_program_text)
+  if(text STREQUAL "")
+    return()
+  endif()
+  get_property(text_sha256 GLOBAL PROPERTY _gruvel_program_text_sha256)
+  set(outputs "${folder}/${name}")
+  if(folder MATCHES "\\$<CONFIG>")
+    set(outputs "")
+    foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES)
+      string(REPLACE "$<CONFIG>" "${config}" config_folder "${folder}")
+      list(APPEND outputs "${config_folder}/${name}")
+    endforeach()
+  endif()
+  foreach(output IN LISTS outputs)
+    if(EXISTS "${output}")
+      file(SHA256 "${output}" output_sha256)
+      if(output_sha256 STREQUAL text_sha256)
+        continue()
+      endif()
+    endif()
+    string(RANDOM LENGTH 12 ALPHABET 0123456789abcdef run_id)
+    file(WRITE "${output}.${run_id}.partial" "${text}")
+    file(RENAME "${output}.${run_id}.partial" "${output}")
+  endforeach()
 endfunction()
 
 # Puts <folder> first on the private include path of <target>. GCC and Clang search -iquote

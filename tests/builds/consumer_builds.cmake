@@ -96,7 +96,22 @@ check("configuration warned:\n${output}" NOT output MATCHES "CMake (Warning|Depr
 if(configure_says)
   check_says("the configuration" "${output}" "${configure_says}")
 endif()
+# A gruvel from outside the build writes the tables at configuration already: what stands in
+# the generated folders then is whole and right, and Make's first build, which finds the
+# files newer than their rules' inputs, need not run gruvel.
 set(first_build_generates TRUE)
+file(GLOB_RECURSE generated LIST_DIRECTORIES false "${bin}/*")
+list(FILTER generated INCLUDE REGEX "_gruvel/")
+if(generated)
+  run(result text "${PREFIX}/bin/gruvel")
+  foreach(file IN LISTS generated)
+    read_text(placed "${file}")
+    check("after configure, ${file} is not gruvel's text" placed STREQUAL text)
+  endforeach()
+  if(GENERATOR MATCHES "Makefiles")
+    set(first_build_generates FALSE)
+  endif()
+endif()
 hook(after-configure)
 
 # "-" stands for the one configuration of a single-config generator.

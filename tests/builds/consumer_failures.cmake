@@ -35,8 +35,8 @@ configure_consumer("${bin}" result output -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH
 check("${GENERATOR}: configure failed:\n${output}" result EQUAL 0)
 run(result output "${CMAKE_COMMAND}" --build "${bin}")
 check("${GENERATOR}: first build failed:\n${output}" result EQUAL 0)
-check("${GENERATOR}: first build did not run gruvel:\n${output}"
-      output MATCHES "Generating chartables.c")
+check("${GENERATOR}: configuration did not write the tables, and the first build did not run gruvel:\n${output}"
+      output MATCHES "Generating chartables.c" OR EXISTS "${tables}")
 check_consumer_tables("${bin}" "${GENERATOR}")
 file(READ "${tables}" generated)
 
@@ -84,6 +84,8 @@ check_failing_twice("${GENERATOR}, a gruvel killed part-way" "${tables}" "${tabl
 # What a run killed with its build leaves (its process is gone: no process has a number
 # above the system's largest): the next run removes it, and so does clean.
 file(COPY_FILE "${PREFIX}/bin/gruvel" "${gruvel}")
+run(result output "${CMAKE_COMMAND}" --build "${bin}")
+check("${GENERATOR}: the build with gruvel back failed:\n${output}" result EQUAL 0)
 file(STRINGS /proc/sys/kernel/pid_max pid_max)
 math(EXPR gone "${pid_max} + 1")
 set(left_behind "${tables}.${gone}.partial")

@@ -21,7 +21,10 @@ foreach(generator IN ITEMS Ninja "Unix Makefiles")
   set(bin "${WORK}/${generator}")
   configure_consumer("${bin}" result output -G "${generator}" "-DCMAKE_PREFIX_PATH=${PREFIX}")
   check("${generator}: configure failed:\n${output}" result EQUAL 0)
+  # The folder as another user's build left it: configuration wrote the tables there, and
+  # they are gone.
   set(generated "${bin}/check_tables_gruvel")
+  file(REMOVE_RECURSE "${generated}")
   file(MAKE_DIRECTORY "${generated}")
   execute_process(COMMAND chown nobody "${generated}" COMMAND_ERROR_IS_FATAL ANY)
   file(CHMOD "${generated}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE

@@ -1,8 +1,9 @@
 # The consumer case library_layouts (one source list as a shared, a static, an object and two
 # Unity libraries, and a library that shares a source and makes no call) under GENERATOR,
 # against the installed gruvel or, with GRUVEL_FROM, gruvel's sources. Built fresh RUNS
-# times at -j16, each build must succeed, generate each library's tables once, and check
-# every array. Ninja Multi-Config builds every configuration at once, each from the build
+# times at -j16, each build must succeed, generate each library's tables once (with the
+# installed gruvel, configuration has put them in place already, and Make generates none),
+# and check every array. Ninja Multi-Config builds every configuration at once, each from the build
 # file of each (CMAKE_CROSS_CONFIGS and CMAKE_DEFAULT_CONFIGS all), and each must run its own
 # gruvel. Then a chartables.c deleted by hand recompiles its includer alone, and the
 # library that makes no call, built alone in a fresh build folder, runs nothing of gruvel's.
@@ -45,12 +46,37 @@ function(check_layout_tables bin what)
   endforeach()
 endfunction()
 
+# With the installed gruvel, configuration writes every caller's tables, in every
+# configuration's folder: Make's build then generates none, Ninja's each once, and leaves
+# them as they were.
+set(configured_folders "")
+if(NOT GRUVEL_FROM)
+  run(result text "${PREFIX}/bin/gruvel")
+  foreach(caller IN LISTS callers)
+    if(configs)
+      foreach(config IN LISTS configs)
+        list(APPEND configured_folders "${caller}_gruvel/${config}")
+      endforeach()
+    else()
+      list(APPEND configured_folders "${caller}_gruvel")
+    endif()
+  endforeach()
+  if(GENERATOR MATCHES "Makefiles")
+    set(want "")
+  endif()
+endif()
+
 set(bin "${WORK}/build")
 foreach(run RANGE 1 ${RUNS})
   set(what "${GENERATOR}, fresh build ${run} of ${RUNS}")
   file(REMOVE_RECURSE "${bin}")
   configure_consumer("${bin}" result output ${options})
   check("${what}: configure failed:\n${output}" result EQUAL 0)
+  foreach(folder IN LISTS configured_folders)
+    read_text(placed "${bin}/${folder}/chartables.c")
+    check("${what}: after configure, ${folder}/chartables.c is not gruvel's text"
+          placed STREQUAL text)
+  endforeach()
   run(result output "${cmake}" --build "${bin}" --parallel 16)
   check("${what}: the build failed:\n${output}" result EQUAL 0)
   string(REGEX MATCHALL "Generating chartables.c for [a-z_]+" generated "${output}")
@@ -75,11 +101,15 @@ check_layout_tables("${bin}" "${GENERATOR}, a deleted chartables.c made again")
 set(other "${WORK}/other")
 configure_consumer("${other}" result output ${options})
 check("${GENERATOR}: configure of a fresh build folder failed:\n${output}" result EQUAL 0)
+# What configuration put in place (a gruvel from outside the build writes the tables then)
+# is all there is after it.
+file(GLOB_RECURSE configured "${other}/*_gruvel/*")
 run(result output "${cmake}" --build "${other}" --target zelk_other --parallel 16)
 check("${GENERATOR}: zelk_other alone failed:\n${output}" result EQUAL 0)
 check("${GENERATOR}: zelk_other, which makes no call, ran gruvel:\n${output}"
       NOT output MATCHES "Generating|Building CXX")
-file(GLOB generated_folders "${other}/*_gruvel")
-check("${GENERATOR}: zelk_other alone made ${generated_folders}" NOT generated_folders)
+file(GLOB_RECURSE generated "${other}/*_gruvel/*")
+check("${GENERATOR}: zelk_other alone made '${generated}', after '${configured}'"
+      generated STREQUAL configured)
 
 finish_checks()

@@ -1,0 +1,12 @@
+# One run at the first configure, one more at the next, whatever the number of calls.
+foreach(configure IN ITEMS first second)
+  if(configure STREQUAL "second")
+    run(result output "${CONSUMER_CMAKE}" "${bin}")
+    check("the second configure failed:\n${output}" result EQUAL 0)
+    set(want "run;run")
+  else()
+    set(want "run")
+  endif()
+  file(STRINGS "${bin}/gruvel_runs.txt" runs)
+  check("after the ${configure} configure gruvel ran '${runs}', want '${want}'" runs STREQUAL want)
+endforeach()
