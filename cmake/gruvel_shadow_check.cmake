@@ -38,29 +38,39 @@ function(_gruvel_check_shadowing target name generated_dir)
   set(places "")
 
   # The including file's own folder comes first, and for MSVC-style compilers the include
-  # folders of that one source next.
+  # folders of that one source next. Most sources are named in the target's folder, and need
+  # no path work.
   get_target_property(sources ${target} SOURCES)
   set(folders "")
+  set(source_places "")
   foreach(source IN LISTS sources)
-    # The generated files, which the call may add as sources of the target, are no shadow.
-    string(FIND "${source}" "${generated_dir}/" generated)
-    if(NOT source MATCHES "\\$<" AND NOT generated EQUAL 0)
+    if(NOT source MATCHES "[/$]")
+      set(path "${source_dir}/${source}")
+      set(folder "${source_dir}")
+    elseif(source MATCHES "\\$<")
+      continue()
+    else()
+      # The generated files, which the call may add as sources of the target, are no shadow.
+      string(FIND "${source}" "${generated_dir}/" generated)
+      if(generated EQUAL 0)
+        continue()
+      endif()
       set(path "${source}")
       cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${source_dir}" NORMALIZE)
       cmake_path(GET path PARENT_PATH folder)
-      list(APPEND folders "${folder}")
-      # By its full path: this runs in the top directory, where a name relative to the
-      # target's folder would name another file, or none.
-      get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target}
-                               INCLUDE_DIRECTORIES)
-      if(includes)
-        _gruvel_include_folders(source_folders "${source_dir}" "" ${includes})
-        _gruvel_find_shadow(places "${name}" "in an include folder of ${source}"
-                            ${source_folders})
-      endif()
+    endif()
+    list(APPEND folders "${folder}")
+    # By its full path: this runs in the top directory, where a name relative to the
+    # target's folder would name another file, or none.
+    get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target} INCLUDE_DIRECTORIES)
+    if(includes)
+      _gruvel_include_folders(source_folders "${source_dir}" "" ${includes})
+      _gruvel_find_shadow(source_places "${name}" "in an include folder of ${source}"
+                          ${source_folders})
     endif()
   endforeach()
   _gruvel_find_shadow(places "${name}" "beside the sources of ${target}" ${folders})
+  list(APPEND places ${source_places})
 
   # CMAKE_INCLUDE_CURRENT_DIR puts these two ahead of every include folder of the target.
   get_directory_property(current DIRECTORY "${source_dir}" DEFINITION CMAKE_INCLUDE_CURRENT_DIR)
@@ -82,7 +92,8 @@ function(_gruvel_check_shadowing target name generated_dir)
 
   # Folders that -iquote names ahead of the generated one: in the flags of every language and
   # configuration, and among the target's compile options before its own -iquote.
-  _gruvel_iquote_places(places ${target} "${name}" "${generated_dir}")
+  _gruvel_iquote_places(places ${target} "${name}" "${generated_dir}" "${source_dir}"
+                        "${binary_dir}")
 
   if(places)
     list(GET places 0 place)
@@ -142,33 +153,50 @@ endfunction()
 
 
 # Appends to <places_var> each file <name> in a folder that a -iquote option puts ahead of
-# <generated_dir> on <target>'s quoted include path: an option in CMAKE_<LANG>_FLAGS or
+# <generated_dir> on <target>'s quoted include path (<target> in <source_dir>, built in
+# <work_dir>): an option in CMAKE_<LANG>_FLAGS or
 # CMAKE_<LANG>_FLAGS_<CONFIG> of the target's directory, which the compile line has before
 # every compile option, or among the target's compile options before the generated folder's
 # own -iquote (those from the directory when the target was made included). Both spellings,
 # -iquote<folder> and -iquote <folder>, and clang-cl's /clang:-iquote. A folder in a generator
 # expression is known only when the build is generated, and is not read.
-function(_gruvel_iquote_places places_var target name generated_dir)
+function(_gruvel_iquote_places places_var target name generated_dir source_dir work_dir)
   set(places "${${places_var}}")
-  get_target_property(source_dir ${target} SOURCE_DIR)
-  # Where the compiler runs, against which a relative folder counts.
-  get_target_property(work_dir ${target} BINARY_DIR)
+  # Where the compiler runs, against which a relative folder counts: the target's build
+  # folder, or Ninja's.
   if(CMAKE_GENERATOR MATCHES "Ninja")
     set(work_dir "${CMAKE_BINARY_DIR}")
   endif()
-  get_directory_property(variables DIRECTORY "${source_dir}" VARIABLES)
-  list(FILTER variables INCLUDE REGEX "^CMAKE_(C|CXX|OBJC|OBJCXX)_FLAGS(_[A-Za-z0-9_]+)?$")
-  foreach(variable IN LISTS variables)
-    get_directory_property(flags DIRECTORY "${source_dir}" DEFINITION ${variable})
-    if(flags MATCHES "-iquote")
-      separate_arguments(flags NATIVE_COMMAND "${flags}")
-      _gruvel_iquote_folders(folders "${work_dir}" "" ${flags})
-      _gruvel_find_shadow(places "${name}" "in a folder that -iquote names in ${variable}"
-                          ${folders})
+  # The flags' folders, once a directory: "<variable>|<folder>" each, or "-" for none.
+  get_property(flag_folders GLOBAL PROPERTY "_gruvel_flag_iquote_folders ${source_dir}")
+  if(NOT flag_folders)
+    get_directory_property(variables DIRECTORY "${source_dir}" VARIABLES)
+    list(FILTER variables INCLUDE REGEX "^CMAKE_(C|CXX|OBJC|OBJCXX)_FLAGS(_[A-Za-z0-9_]+)?$")
+    foreach(variable IN LISTS variables)
+      get_directory_property(flags DIRECTORY "${source_dir}" DEFINITION ${variable})
+      if(flags MATCHES "-iquote")
+        separate_arguments(flags NATIVE_COMMAND "${flags}")
+        _gruvel_iquote_folders(folders "${work_dir}" "" ${flags})
+        list(TRANSFORM folders PREPEND "${variable}|")
+        list(APPEND flag_folders ${folders})
+      endif()
+    endforeach()
+    if(NOT flag_folders)
+      set(flag_folders -)
     endif()
+    set_property(GLOBAL PROPERTY "_gruvel_flag_iquote_folders ${source_dir}" "${flag_folders}")
+  endif()
+  list(REMOVE_ITEM flag_folders -)
+  foreach(flag_folder IN LISTS flag_folders)
+    string(REGEX MATCH "^([^|]*)\\|(.*)$" flag_folder "${flag_folder}")
+    _gruvel_find_shadow(places "${name}" "in a folder that -iquote names in ${CMAKE_MATCH_1}"
+                        "${CMAKE_MATCH_2}")
   endforeach()
+  # The target's own options come first unless one was put before them after the call.
   get_target_property(options ${target} COMPILE_OPTIONS)
-  if(options MATCHES "-iquote")
+  list(GET options 0 first)
+  string(FIND "${first}" "${generated_dir}" ours)
+  if(ours EQUAL -1 AND options MATCHES "-iquote")
     _gruvel_iquote_folders(folders "${work_dir}" "${generated_dir}" ${options})
     _gruvel_find_shadow(places "${name}" "in a folder that -iquote names among the compile \
 options of ${target}, before the generated one" ${folders})
