@@ -108,14 +108,20 @@ install(FILES "${PROJECT_BINARY_DIR}/gruvel.pc" DESTINATION "${GRUVEL_INSTALL_PK
 # config of this package defines gruvel::gruvel (a package manager's own config, with an
 # INTERFACE target): the folders, relative to the prefix, that the package may stand in, and
 # the program, relative to the prefix or absolute. Nothing is guessed from the folder alone.
+# Where the package's folder is absolute (Nix puts the program and the CMake files into
+# different outputs), so is the program: no prefix is counted up from that folder then.
 set(module_folders "${GRUVEL_INSTALL_CMAKEDIR}")
 if(vcpkg_port)
   list(APPEND module_folders "share/${vcpkg_port}")
 endif()
+set(recorded_program "${program_dir}/gruvel${CMAKE_EXECUTABLE_SUFFIX}")
+if(IS_ABSOLUTE "${GRUVEL_INSTALL_CMAKEDIR}" AND NOT IS_ABSOLUTE "${recorded_program}")
+  set(recorded_program "${CMAKE_INSTALL_PREFIX}/${recorded_program}")
+endif()
 file(WRITE "${PROJECT_BINARY_DIR}/gruvel_program.cmake"
      "# Where the install of gruvel ${PROJECT_VERSION} put the program, for gruvel_target_tables().
 set(_gruvel_layout_folders [==[${module_folders}]==])
-set(_gruvel_layout_program [==[${program_dir}/gruvel${CMAKE_EXECUTABLE_SUFFIX}]==])
+set(_gruvel_layout_program [==[${recorded_program}]==])
 ")
 install(FILES "${PROJECT_BINARY_DIR}/gruvel_program.cmake" DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
 

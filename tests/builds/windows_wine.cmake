@@ -2,8 +2,8 @@
 # Windows's C runtime writes standard output in text mode, so every line feed arrives as a
 # carriage return and line feed: with those removed, the text must be the native one byte for
 # byte, with exit 0 and nothing on standard error. With standard output closed, gruvel must
-# exit 1 with one line on standard error. Installed into a prefix, its gruvel.pc must name
-# gruvel.exe, the file that the install made.
+# exit 1 with one line on standard error. Installed into a prefix, its gruvel.pc and the
+# record of gruvel_program.cmake must name gruvel.exe, the file that the install made.
 #
 # Run as support/check.cmake says; it has no settings of its own.
 
@@ -50,5 +50,10 @@ check("installing gruvel for Windows failed:\n${output}" result EQUAL 0)
 pkg_config_gruvel(named "${prefix}/share/pkgconfig")
 check("gruvel.pc names '${named}', not the installed ${prefix}/bin/gruvel.exe"
       named STREQUAL "${prefix}/bin/gruvel.exe" AND EXISTS "${named}")
+# So does the record that gruvel_target_tables() beside it reads, relative to the prefix.
+set(_gruvel_layout_program "")
+include("${prefix}/share/cmake/gruvel/gruvel_program.cmake")
+check("gruvel_program.cmake names '${_gruvel_layout_program}', not bin/gruvel.exe"
+      _gruvel_layout_program STREQUAL "bin/gruvel.exe" AND EXISTS "${prefix}/${_gruvel_layout_program}")
 
 finish_checks()
