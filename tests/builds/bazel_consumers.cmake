@@ -27,8 +27,14 @@ set(fixture "${CMAKE_CURRENT_LIST_DIR}/bazel_consumer")
 set(app "${WORK}/app")
 foreach(rules IN ITEMS rules_cc rules_java)
   if(NOT EXISTS "${RULES}/${rules}/WORKSPACE")
-    message(FATAL_ERROR "${RULES}/${rules} is missing: the rule repositories that Bazel 4 "
-                        "pins, which `bash .ci/run packagers` unpacks from the shared/ folder")
+    set(missing "${RULES}/${rules}, the rule repository that Bazel 4 pins, which `bash .ci/run "
+                "packagers` unpacks from the shared/ folder")
+    string(CONCAT missing ${missing})
+    if(REQUIRE_TOOLS)
+      message(FATAL_ERROR "this test needs ${missing}")
+    endif()
+    message(STATUS "SKIPPED: this test needs ${missing}")
+    return()
   endif()
 endforeach()
 
