@@ -130,8 +130,10 @@ run(result output "${CMAKE_COMMAND}" -E env ${offline} "${VCPKG_ROOT_DIR}/vcpkg"
     gruvel:arm64-linux --host-triplet=x64-linux "${ports}" "--x-install-root=${installed}"
     ${scratch})
 check("vcpkg install gruvel:arm64-linux failed:\n${output}" result EQUAL 0)
+# The arm64 consumers ask for a version: the forwarder that the port installs for the target
+# triplet must answer it.
 consumer("reference, classic, arm64-linux" classic_arm64 "" -DVCPKG_MANIFEST_MODE=OFF
-         "-DVCPKG_INSTALLED_DIR=${installed}" ${cross})
+         "-DVCPKG_INSTALLED_DIR=${installed}" "-DZELK_GRUVEL_VERSION=${VERSION}" ${cross})
 
 set(overlay "-DVCPKG_OVERLAY_PORTS=${GRUVEL_SOURCE}/packaging/vcpkg/ports")
 consumer("reference, manifest, as a host tool" manifest_host
@@ -139,6 +141,6 @@ consumer("reference, manifest, as a host tool" manifest_host
          "${overlay}")
 consumer("reference, manifest, arm64-linux" manifest_arm64
          [[{"name": "zelk-consumer", "version": "0.1", "dependencies": ["gruvel"]}]]
-         "${overlay}" ${cross})
+         "${overlay}" "-DZELK_GRUVEL_VERSION=${VERSION}" ${cross})
 
 finish_checks()
