@@ -83,9 +83,15 @@ file(WRITE "${named_otherwise}/vcpkg.json" "${manifest}")
 release_repository("${WORK}/release" commit)
 file(COPY "${GRUVEL_SOURCE}/packaging/vcpkg/registry/ports" DESTINATION "${WORK}/registry")
 fill_in_release("${WORK}/registry/ports/gruvel/portfile.cmake" "${WORK}/release" "${commit}")
+# And renamed as packaging/README.md says: its folder, and each "name" of gruvel in its
+# vcpkg.json, its own and its host dependency on itself.
+file(COPY "${WORK}/registry/ports/gruvel/" DESTINATION "${WORK}/registry_renamed/ports/gruvel-tool")
+file(READ "${WORK}/registry_renamed/ports/gruvel-tool/vcpkg.json" manifest)
+string(REPLACE [["name": "gruvel"]] [["name": "gruvel-tool"]] manifest "${manifest}")
+file(WRITE "${WORK}/registry_renamed/ports/gruvel-tool/vcpkg.json" "${manifest}")
 
 # Classic mode, with each port.
-foreach(port IN ITEMS reference four_steps named_otherwise registry)
+foreach(port IN ITEMS reference four_steps named_otherwise registry registry_renamed)
   set(ports "${GRUVEL_SOURCE}/packaging/vcpkg/ports")
   set(name gruvel)
   if(port STREQUAL "four_steps")
@@ -95,6 +101,9 @@ foreach(port IN ITEMS reference four_steps named_otherwise registry)
     set(name gruvel-gen)
   elseif(port STREQUAL "registry")
     set(ports "${WORK}/registry/ports")
+  elseif(port STREQUAL "registry_renamed")
+    set(ports "${WORK}/registry_renamed/ports")
+    set(name gruvel-tool)
   endif()
   set(installed "${WORK}/${port}_installed")
   run(result output "${CMAKE_COMMAND}" -E env ${offline} "${VCPKG_ROOT_DIR}/vcpkg" install ${name}

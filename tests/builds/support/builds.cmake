@@ -45,7 +45,7 @@ endfunction()
 function(copy_gruvel_sources dir)
   file(MAKE_DIRECTORY "${dir}")
   foreach(part IN ITEMS CMakeLists.txt CMakePresets.json LICENSE README.md CHANGELOG.md
-                        WORKSPACE MODULE.bazel BUILD.bazel .bazelignore bazel
+                        WORKSPACE MODULE.bazel BUILD.bazel .bazelignore bazel packaging
                         .clang-format .clang-tidy bench char_tables cmake doc gruvel tests)
     file(COPY "${GRUVEL_SOURCE}/${part}" DESTINATION "${dir}")
   endforeach()
