@@ -110,6 +110,26 @@ run(result output "${program}")
 execute_process(COMMAND "${PREFIX}/bin/gruvel" OUTPUT_VARIABLE want)
 check("PkgConfigDeps' gruvel.pc names '${program}', which does not write the tables"
       result EQUAL 0 AND output STREQUAL want)
+# A Meson project takes gruvel with tool_requires: PkgConfigDeps writes its gruvel.pc where
+# build_context_activated names gruvel, as doc/ says, and only there.
+foreach(line IN ITEMS 1 0)
+  set(meson_consumer "${WORK}/meson_consumer_${line}")
+  file(MAKE_DIRECTORY "${meson_consumer}")
+  file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/conan_recipes/meson_consumer.py"
+       "${meson_consumer}/conanfile.py")
+  run(result output "${CMAKE_COMMAND}" -E env "CONAN_HOME=${home}" "GRUVEL_PC_FOR_TOOLS=${line}"
+      "${CONAN}" install "${meson_consumer}" "--output-folder=${meson_consumer}/generators")
+  check("a tool_requires with PkgConfigDeps failed:\n${output}" result EQUAL 0)
+  if(line)
+    pkg_config_gruvel(program "${meson_consumer}/generators")
+    run(result output "${program}")
+    check("with build_context_activated, PkgConfigDeps' gruvel.pc names '${program}', \
+which does not write the tables" result EQUAL 0 AND output STREQUAL want)
+  else()
+    check("without build_context_activated, PkgConfigDeps wrote a gruvel.pc after all: doc/ \
+says it does not" NOT EXISTS "${meson_consumer}/generators/gruvel.pc")
+  endif()
+endforeach()
 
 # The index-style recipe of packaging/ as an author fills it in, from a release's repository
 # and commit, its module where the install put it, and in lib/cmake.
