@@ -150,6 +150,18 @@ foreach(module_folder IN ITEMS share/cmake/gruvel lib/cmake)
         result EQUAL 0)
   build_consumer("${home}" "index-style recipe, module in ${module_folder}" ${name})
 endforeach()
+# Filled in with a release older than the oldest it serves, it refuses it, naming both.
+release_repository("${WORK}/older_release" older_commit VERSION 1.2.0)
+set(recipe "${WORK}/older_release_recipe")
+file(COPY "${GRUVEL_SOURCE}/packaging/conan/index/" DESTINATION "${recipe}")
+file(READ "${recipe}/conandata.yml" text)
+string(REPLACE "\"${VERSION}\":" "\"1.2.0\":" text "${text}")
+file(WRITE "${recipe}/conandata.yml" "${text}")
+fill_in_release("${recipe}/conandata.yml" "${WORK}/older_release" "${older_commit}")
+conan("${home}" result output create "${recipe}" --version=1.2.0)
+check("the index-style recipe created gruvel/1.2.0:\n${output}" NOT result EQUAL 0)
+check_says("the index-style recipe given gruvel 1.2.0" "${output}"
+           "this recipe serves gruvel 1.2.1 and later, and gruvel 1.2.0 is older")
 
 # That recipe's gruvel taken with requires in a cross build: CMakeDeps loads no build module
 # of a host package, and configuration stops at the unknown function, as doc/ says.

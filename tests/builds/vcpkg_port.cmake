@@ -90,6 +90,17 @@ file(READ "${WORK}/registry_renamed/ports/gruvel-tool/vcpkg.json" manifest)
 string(REPLACE [["name": "gruvel"]] [["name": "gruvel-tool"]] manifest "${manifest}")
 file(WRITE "${WORK}/registry_renamed/ports/gruvel-tool/vcpkg.json" "${manifest}")
 
+# Filled in with a release older than the oldest it serves, it refuses it, naming both.
+release_repository("${WORK}/older_release" older_commit VERSION 1.2.0)
+file(COPY "${GRUVEL_SOURCE}/packaging/vcpkg/registry/ports" DESTINATION "${WORK}/older")
+fill_in_release("${WORK}/older/ports/gruvel/portfile.cmake" "${WORK}/older_release"
+                "${older_commit}")
+run(result output "${CMAKE_COMMAND}" -E env ${offline} "${VCPKG_ROOT_DIR}/vcpkg" install gruvel
+    "--overlay-ports=${WORK}/older/ports" "--x-install-root=${WORK}/older_installed" ${scratch})
+check("the registry-style port installed gruvel 1.2.0:\n${output}" NOT result EQUAL 0)
+check_says("the registry-style port given gruvel 1.2.0" "${output}"
+           "This port serves gruvel 1.2.1 and later, and the sources it was given are gruvel 1.2.0")
+
 # Classic mode, with each port.
 foreach(port IN ITEMS reference four_steps named_otherwise registry registry_renamed)
   set(ports "${GRUVEL_SOURCE}/packaging/vcpkg/ports")

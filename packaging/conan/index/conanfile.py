@@ -11,9 +11,10 @@ on its commit is the one whose message begins "Release" and its version); then c
 import os
 
 from conan import ConanFile
+from conan.errors import ConanInvalidConfiguration
 from conan.tools.cmake import CMake, CMakeToolchain, cmake_layout
 from conan.tools.files import copy, rename, rm
-from conan.tools.scm import Git
+from conan.tools.scm import Git, Version
 
 required_conan_version = ">=2.0"
 
@@ -27,6 +28,14 @@ class GruvelConan(ConanFile):
     # Where the build module stays: where gruvel's install puts it. The index keeps the
     # modules of other build tools in lib/cmake, which serves as well.
     module_folder = "share/cmake/gruvel"
+
+    def validate(self):
+        # This recipe serves gruvel 1.2.1 and later: an older release's build module looks for
+        # its program in ways this package's layout does not give.
+        if Version(self.version) < "1.2.1":
+            raise ConanInvalidConfiguration(
+                f"this recipe serves gruvel 1.2.1 and later, and gruvel {self.version} is "
+                f"older: take the recipe of that release")
 
     def layout(self):
         cmake_layout(self)

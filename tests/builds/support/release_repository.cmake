@@ -1,9 +1,17 @@
-# release_repository(<dir> <commit var>): a git repository in <dir> whose one commit holds
-# the gruvel tree under test, as a release's repository and commit are given to a port or a
-# recipe that takes a release's sources; sets <commit var> to that commit. git
+# release_repository(<dir> <commit var> [VERSION <version>]): a git repository in <dir> whose
+# one commit holds the gruvel tree under test, as a release's repository and commit are
+# given to a port or a recipe that takes a release's sources, with VERSION in place of its
+# own, as an older release states it; sets <commit var> to that commit. git
 # (GRUVEL_TOOL_git) must be among the test's TOOLS.
 function(release_repository dir commit_var)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "VERSION" "")
   copy_gruvel_sources("${dir}")
+  if(arg_VERSION)
+    file(READ "${dir}/CMakeLists.txt" lists)
+    string(REGEX REPLACE "set\\(gruvel_this_version [0-9.]+\\)"
+           "set(gruvel_this_version ${arg_VERSION})" lists "${lists}")
+    file(WRITE "${dir}/CMakeLists.txt" "${lists}")
+  endif()
   foreach(step IN ITEMS "init -q" "add -A" "commit -q -m Release")
     separate_arguments(step)
     execute_process(COMMAND "${GRUVEL_TOOL_git}" -c user.name=gruvel

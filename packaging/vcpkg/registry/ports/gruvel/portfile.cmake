@@ -16,6 +16,16 @@ if(NOT DEFINED SOURCE_PATH)
     REF "<the commit of the release>")
 endif()
 
+# This port serves gruvel 1.2.1 and later: an older release records no program for the
+# package that vcpkg moves, and names one outside tools/<port>, where the program goes.
+file(STRINGS "${SOURCE_PATH}/CMakeLists.txt" source_version REGEX "^set\\(gruvel_this_version ")
+string(REGEX MATCH "[0-9]+(\\.[0-9]+)*" source_version "${source_version}")
+if(NOT source_version OR source_version VERSION_LESS 1.2.1)
+  message(FATAL_ERROR "This port serves gruvel 1.2.1 and later, and the sources it was given "
+                      "are gruvel ${source_version}: take the port of that release, or give it "
+                      "the commit of a release from 1.2.1 on.")
+endif()
+
 set(VCPKG_POLICY_EMPTY_INCLUDE_FOLDER enabled)
 vcpkg_install_copyright(FILE_LIST "${SOURCE_PATH}/LICENSE")
 file(INSTALL "${CMAKE_CURRENT_LIST_DIR}/usage" DESTINATION "${CURRENT_PACKAGES_DIR}/share/${PORT}")
