@@ -157,7 +157,10 @@ endfunction()
 # _gruvel_program_once()'s work, which it records in the global properties
 # _gruvel_program_command, _depends and _identity: GRUVEL_EXECUTABLE when set, else
 # gruvel::gruvel where it is a program, else the gruvel that came with this file. Stops
-# configuration when there is nothing that can run.
+# configuration when there is nothing that can run. Where the program comes from outside the
+# build, also _gruvel_program_text_file and _text_sha256: the file of the text it wrote at
+# configuration, and its hash, for _gruvel_place_text(); the file's name is empty where it
+# wrote no tables.
 function(_gruvel_find_program)
   set(depends "")
   set(identity "")
@@ -208,13 +211,12 @@ function(_gruvel_find_program)
       if(NOT EXISTS "${text_file}")
         file(WRITE "${text_file}" "${text}")
       endif()
-      set_property(GLOBAL PROPERTY _gruvel_program_text_file "${text_file}")
     endif()
   endif()
   set_property(GLOBAL PROPERTY _gruvel_program_command "${command}")
   set_property(GLOBAL PROPERTY _gruvel_program_depends "${depends}")
   set_property(GLOBAL PROPERTY _gruvel_program_identity "${identity}")
-  set_property(GLOBAL PROPERTY _gruvel_program_has_text "${text_file}")
+  set_property(GLOBAL PROPERTY _gruvel_program_text_file "${text_file}")
 endfunction()
 
 # The command, dependency and identity of _gruvel_program_once() for the program
@@ -591,7 +593,7 @@ endfunction()
 # absent. A file that holds the text already is left as it was, its time too, so that a new
 # configure recompiles nothing.
 function(_gruvel_place_text folder name)
-  get_property(text_file GLOBAL PROPERTY _gruvel_program_has_text)
+  get_property(text_file GLOBAL PROPERTY _gruvel_program_text_file)
   if(text_file STREQUAL "")
     return()
   endif()
