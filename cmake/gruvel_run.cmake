@@ -6,9 +6,9 @@
 # tool that looks again at the output after the run (Ninja's restat) recompiles nothing.
 #
 #   cmake -DGRUVEL_COMMAND=<command;args> -DOUTPUT=<file> [-DKEEP_SAME_TEXT=ON]
-#         [-DGRUVEL_IDENTITY=<hash>] -P gruvel_run.cmake
+#         [-DGRUVEL_SHA256=<hash>] -P gruvel_run.cmake
 #
-# GRUVEL_IDENTITY is not read: it is the hash of the program, on the command line so that a
+# GRUVEL_SHA256 is not read: it is the hash of the program, on the command line so that a
 # new program changes the rule's command.
 
 cmake_minimum_required(VERSION 3.20...4.3)

@@ -1,6 +1,6 @@
 # The rule of gruvel_target_tables() where Make or Ninja runs commands through a POSIX shell
 # (the function file says what it keeps):
-#   /bin/sh gruvel_run.sh <output> <keep same text: 0|1> <identity|-> <message|-> <gruvel>...
+#   /bin/sh gruvel_run.sh <output> <keep same text: 0|1> <sha256|-> <message|-> <gruvel>...
 # Every line here is read at every run, and costs it: the comments stand in the function file.
 output=$1 keep=$2 message=$4
 shift 4

@@ -66,10 +66,10 @@ function(gruvel_target_tables target)
   # The one state a call leaves on the target: the names it generates, in the order of its
   # calls, which its next call, the name of its helper target and the shadow check read.
   set_property(TARGET ${target} APPEND PROPERTY _gruvel_output_names "${name}")
-  _gruvel_program_once(command depends identity)
+  _gruvel_program(command depends sha256 text_file)
   _gruvel_output_folder(folder ${target})
-  _gruvel_add_rule(${target} "${folder}" "${name}" "${command}" "${depends}" "${identity}")
-  _gruvel_place_text("${folder}" "${name}")
+  _gruvel_add_rule(${target} "${folder}" "${name}" "${command}" "${depends}" "${sha256}")
+  _gruvel_place_text("${folder}" "${name}" "${text_file}")
   _gruvel_put_folder_first(${target} "${folder}")
   _gruvel_defer_shadow_check(${target} "${name}" "${folder}")
 endfunction()
@@ -120,50 +120,56 @@ function(_gruvel_check_call target_var name_var target arguments unparsed output
 endfunction()
 
 # Sets <command_var> to the gruvel command line to run, <depends_var> to the file of a gruvel
-# built here, which makes the tables out of date when it is built again, and <identity_var>
-# to the SHA-256 of a gruvel that comes from outside this build. They are the same for every
-# call of one configure with the same GRUVEL_EXECUTABLE, emulator and gruvel::gruvel: found by
-# _gruvel_find_program() once, and kept in the global properties _gruvel_program_*.
-function(_gruvel_program_once command_var depends_var identity_var)
+# built here, which makes the tables out of date when it is built again, <sha256_var> to the
+# SHA-256 of a gruvel that comes from outside this build, and <text_file_var> to the file of
+# the text that such a gruvel wrote at configuration (empty where it wrote no tables). They
+# are the same for every call of one configure with the same GRUVEL_EXECUTABLE, emulator and
+# gruvel::gruvel: this function keeps them, one entry, found by _gruvel_find_program(), in the
+# global properties _gruvel_program_key (what it was found for) and _gruvel_program_<value>.
+function(_gruvel_program command_var depends_var sha256_var text_file_var)
   set(key "${GRUVEL_EXECUTABLE}|${CMAKE_CROSSCOMPILING_EMULATOR}")
   if(NOT GRUVEL_EXECUTABLE AND TARGET gruvel::gruvel)
-    # Which gruvel::gruvel this directory sees, once a directory: an imported one is local
-    # to the directory that found it, and once defined it stays.
-    get_property(which DIRECTORY PROPERTY _gruvel_which_gruvel)
-    if(NOT which)
+    # The gruvel::gruvel this directory sees, as "<type>|<what it names>", once a directory:
+    # an imported one is local to the directory that found it, and once defined it stays.
+    get_property(seen DIRECTORY PROPERTY _gruvel_seen_program_target)
+    if(NOT seen)
       get_target_property(type gruvel::gruvel TYPE)
-      get_target_property(which gruvel::gruvel ALIASED_TARGET)
-      if(NOT which AND type STREQUAL "EXECUTABLE")
-        get_target_property(which gruvel::gruvel LOCATION)
+      get_target_property(seen gruvel::gruvel ALIASED_TARGET)
+      if(NOT seen AND type STREQUAL "EXECUTABLE")
+        get_target_property(seen gruvel::gruvel LOCATION)
       endif()
-      set(which "${type}|${which}")
-      set_property(DIRECTORY PROPERTY _gruvel_which_gruvel "${which}")
+      set(seen "${type}|${seen}")
+      set_property(DIRECTORY PROPERTY _gruvel_seen_program_target "${seen}")
     endif()
-    string(APPEND key "|${which}")
+    string(APPEND key "|${seen}")
   endif()
   get_property(found_for GLOBAL PROPERTY _gruvel_program_key)
-  if(NOT found_for STREQUAL key)
-    _gruvel_find_program()
+  if(found_for STREQUAL key)
+    get_property(command GLOBAL PROPERTY _gruvel_program_command)
+    get_property(depends GLOBAL PROPERTY _gruvel_program_depends)
+    get_property(sha256 GLOBAL PROPERTY _gruvel_program_sha256)
+    get_property(text_file GLOBAL PROPERTY _gruvel_program_text_file)
+  else()
+    _gruvel_find_program(command depends sha256 text_file)
     set_property(GLOBAL PROPERTY _gruvel_program_key "${key}")
+    set_property(GLOBAL PROPERTY _gruvel_program_command "${command}")
+    set_property(GLOBAL PROPERTY _gruvel_program_depends "${depends}")
+    set_property(GLOBAL PROPERTY _gruvel_program_sha256 "${sha256}")
+    set_property(GLOBAL PROPERTY _gruvel_program_text_file "${text_file}")
   endif()
-  get_property(command GLOBAL PROPERTY _gruvel_program_command)
-  get_property(depends GLOBAL PROPERTY _gruvel_program_depends)
-  get_property(identity GLOBAL PROPERTY _gruvel_program_identity)
   set(${command_var} "${command}" PARENT_SCOPE)
   set(${depends_var} "${depends}" PARENT_SCOPE)
-  set(${identity_var} "${identity}" PARENT_SCOPE)
+  set(${sha256_var} "${sha256}" PARENT_SCOPE)
+  set(${text_file_var} "${text_file}" PARENT_SCOPE)
 endfunction()
 
-# _gruvel_program_once()'s work, which it records in the global properties
-# _gruvel_program_command, _depends and _identity: GRUVEL_EXECUTABLE when set, else
-# gruvel::gruvel where it is a program, else the gruvel that came with this file. Stops
-# configuration when there is nothing that can run. Where the program comes from outside the
-# build, also _gruvel_program_text_file and _text_sha256: the file of the text it wrote at
-# configuration, and its hash, for _gruvel_place_text(); the file's name is empty where it
-# wrote no tables.
-function(_gruvel_find_program)
+# The values of _gruvel_program(), found: GRUVEL_EXECUTABLE when set, else gruvel::gruvel where
+# it is a program, else the gruvel that came with this file. Stops configuration when there is
+# nothing that can run. A program from outside the build is run once here, and where it
+# writes the tables its text is kept in a file named for its SHA-256.
+function(_gruvel_find_program command_var depends_var sha256_var text_file_var)
   set(depends "")
-  set(identity "")
+  set(sha256 "")
   set(type "")
   if(NOT GRUVEL_EXECUTABLE AND TARGET gruvel::gruvel)
     get_target_property(type gruvel::gruvel TYPE)
@@ -171,9 +177,9 @@ function(_gruvel_find_program)
   if(GRUVEL_EXECUTABLE)
     _gruvel_check_executable()
     set(command "${GRUVEL_EXECUTABLE}")
-    _gruvel_watch_program(identity "${command}")
+    _gruvel_watch_program(sha256 "${command}")
   elseif(type STREQUAL "EXECUTABLE")
-    _gruvel_target_program(command depends identity)
+    _gruvel_target_program(command depends sha256)
   else()
     # As a package manager's own config for gruvel makes it (Conan's CMakeDeps: an INTERFACE
     # gruvel::gruvel, and this file as a build module), or no gruvel::gruvel at all.
@@ -188,7 +194,7 @@ function(_gruvel_find_program)
                           "here stands beside ${CMAKE_CURRENT_FUNCTION_LIST_DIR}: "
                           "${looked_at}. Set GRUVEL_EXECUTABLE to the full path of gruvel.")
     endif()
-    _gruvel_watch_program(identity "${command}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+    _gruvel_watch_program(sha256 "${command}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   endif()
   # A program from outside the build runs at configuration already: its text goes into
   # place then, for whatever reads the sources before the first build (an IDE's indexer from
@@ -205,7 +211,6 @@ function(_gruvel_find_program)
     if(NOT fault)
       get_property(text GLOBAL PROPERTY _gruvel_asked_text)
       string(SHA256 text_sha256 "${text}")
-      set_property(GLOBAL PROPERTY _gruvel_program_text_sha256 "${text_sha256}")
       # Copied from a file into each call's place, which costs less than writing the text.
       set(text_file "${CMAKE_BINARY_DIR}/CMakeFiles/gruvel/${text_sha256}.c")
       if(NOT EXISTS "${text_file}")
@@ -213,18 +218,18 @@ function(_gruvel_find_program)
       endif()
     endif()
   endif()
-  set_property(GLOBAL PROPERTY _gruvel_program_command "${command}")
-  set_property(GLOBAL PROPERTY _gruvel_program_depends "${depends}")
-  set_property(GLOBAL PROPERTY _gruvel_program_identity "${identity}")
-  set_property(GLOBAL PROPERTY _gruvel_program_text_file "${text_file}")
+  set(${command_var} "${command}" PARENT_SCOPE)
+  set(${depends_var} "${depends}" PARENT_SCOPE)
+  set(${sha256_var} "${sha256}" PARENT_SCOPE)
+  set(${text_file_var} "${text_file}" PARENT_SCOPE)
 endfunction()
 
-# The command, dependency and identity of _gruvel_program_once() for the program
+# The command, dependency and SHA-256 of _gruvel_program() for the program
 # gruvel::gruvel: run directly where it runs on this machine, else through
 # CMAKE_CROSSCOMPILING_EMULATOR.
-function(_gruvel_target_program command_var depends_var identity_var)
+function(_gruvel_target_program command_var depends_var sha256_var)
   set(depends "")
-  set(identity "")
+  set(sha256 "")
   get_target_property(imported gruvel::gruvel IMPORTED)
   if(imported)
     get_target_property(location gruvel::gruvel LOCATION)
@@ -239,7 +244,7 @@ function(_gruvel_target_program command_var depends_var identity_var)
       set(processor "with no processor recorded")
     endif()
     set(why "the gruvel at ${location}, built for ${system} ${processor},")
-    _gruvel_watch_program(identity "${location}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+    _gruvel_watch_program(sha256 "${location}" "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   else()
     # A toolchain file for this very machine makes CMAKE_CROSSCOMPILING true too, and what it
     # builds runs here.
@@ -268,7 +273,7 @@ function(_gruvel_target_program command_var depends_var identity_var)
   endif()
   set(${command_var} "${command}" PARENT_SCOPE)
   set(${depends_var} "${depends}" PARENT_SCOPE)
-  set(${identity_var} "${identity}" PARENT_SCOPE)
+  set(${sha256_var} "${sha256}" PARENT_SCOPE)
 endfunction()
 
 # Sets <var> to the gruvel that came with this file, else to the empty string, and
@@ -474,11 +479,11 @@ endfunction()
 # tables: neither Make nor Ninja would see it, but the rename changes the folder. A program
 # overwritten in place that keeps an old file time is the one change left unseen.
 function(_gruvel_watch_program var program)
-  file(SHA256 "${program}" identity)
+  file(SHA256 "${program}" sha256)
   cmake_path(GET program PARENT_PATH folder)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                "${program}" "${folder}" ${ARGN})
-  set(${var} "${identity}" PARENT_SCOPE)
+  set(${var} "${sha256}" PARENT_SCOPE)
 endfunction()
 
 # Sets <var> to the folder that the tables of <target> go into: <target>_gruvel in its build
@@ -517,7 +522,7 @@ endfunction()
 # form also removes the temporary files of earlier runs whose process is gone (a build
 # killed while gruvel ran), and says the rule's message itself: Make prints a COMMENT by
 # starting a CMake process.
-function(_gruvel_add_rule target folder name command depends identity)
+function(_gruvel_add_rule target folder name command depends sha256)
   set(output "${folder}/${name}")
   set(comment "Generating ${name} for ${target}")
   # Ninja looks at the output again after the run: a file left as it was recompiles nothing.
@@ -539,11 +544,11 @@ function(_gruvel_add_rule target folder name command depends identity)
     else()
       set(comment "")
     endif()
-    if(NOT identity)
-      set(identity -)
+    if(NOT sha256)
+      set(sha256 -)
     endif()
     add_custom_command(OUTPUT "${output}"
-      COMMAND /bin/sh "${run_script}" "${output}" ${keep_same_text} "${identity}" "${message}"
+      COMMAND /bin/sh "${run_script}" "${output}" ${keep_same_text} "${sha256}" "${message}"
               ${command}
       DEPENDS ${depends} "${run_script}" COMMENT "${comment}" VERBATIM)
   else()
@@ -551,11 +556,11 @@ function(_gruvel_add_rule target folder name command depends identity)
     list(JOIN command "$<SEMICOLON>" command)
     add_custom_command(OUTPUT "${output}"
       COMMAND "${CMAKE_COMMAND}" "-DGRUVEL_COMMAND=${command}" "-DOUTPUT=${output}"
-              "-DKEEP_SAME_TEXT=${keep_same_text}" "-DGRUVEL_IDENTITY=${identity}"
+              "-DKEEP_SAME_TEXT=${keep_same_text}" "-DGRUVEL_SHA256=${sha256}"
               -P "${run_script}"
       DEPENDS ${depends} "${run_script}" COMMENT "${comment}" VERBATIM)
   endif()
-  # A new gruvel from outside the build changes the identity, and so the command, and both
+  # A new gruvel from outside the build changes the SHA-256, and so the command, and both
   # Ninja and CMake's Makefiles run a rule whose command changed, whatever the file times.
   # clean removes the folder, temporary files of killed runs with it.
   set_property(TARGET ${target} APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${folder}")
@@ -587,17 +592,17 @@ function(_gruvel_add_rule target folder name command depends identity)
   endif()
 endfunction()
 
-# Writes the text that the program wrote at configuration, where there is one, into
+# Writes the text that the program wrote at configuration, <text_file> where there is one
+# (named for its SHA-256), into
 # <folder>/<name> (in each configuration's folder under a multi-config generator) as the
 # rule would: into a temporary file that is renamed into place, so that the file is whole or
 # absent. A file that holds the text already is left as it was, its time too, so that a new
 # configure recompiles nothing.
-function(_gruvel_place_text folder name)
-  get_property(text_file GLOBAL PROPERTY _gruvel_program_text_file)
+function(_gruvel_place_text folder name text_file)
   if(text_file STREQUAL "")
     return()
   endif()
-  get_property(text_sha256 GLOBAL PROPERTY _gruvel_program_text_sha256)
+  cmake_path(GET text_file STEM text_sha256)
   set(outputs "${folder}/${name}")
   if(folder MATCHES "\\$<CONFIG>")
     set(outputs "")
