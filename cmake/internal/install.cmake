@@ -59,6 +59,7 @@ install(FILES
   "${PROJECT_BINARY_DIR}/gruvel-config.cmake"
   "${PROJECT_BINARY_DIR}/gruvel-config-version.cmake"
   cmake/gruvel_target_tables.cmake
+  cmake/gruvel_one_build.cmake
   cmake/gruvel_shadow_check.cmake
   cmake/gruvel_run.cmake
   cmake/gruvel_run.sh

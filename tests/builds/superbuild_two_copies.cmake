@@ -69,9 +69,9 @@ foreach(order IN ITEMS "a,b" "b,a")
       "-DSUPERBUILD_ORDER=${order}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
       "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
   if(order STREQUAL "a,b")
-    set(first "has gruvel ${version_a} from ${copy_a}, and ${copy_b} brings gruvel 9\\.")
+    set(first "already has gruvel ${version_a} from ${copy_a}, and ${copy_b} is gruvel 9\\.")
   else()
-    set(first "has gruvel 9.0.0 from ${copy_b}, and ${copy_a} brings gruvel ${version_a}")
+    set(first "already has gruvel 9.0.0 from ${copy_b}, and ${copy_a} is gruvel ${version_a}")
   endif()
   check("order ${order}: a copy of another major version configured:\n${output}"
         NOT result EQUAL 0)
