@@ -61,23 +61,29 @@ unset(_gruvel_variables)
 
 function(gruvel_target_tables target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "")
-  _gruvel_check_call(target name "${target}" "${ARGN}" "${arg_UNPARSED_ARGUMENTS}"
+  _gruvel_check_call(target name index "${target}" "${ARGN}" "${arg_UNPARSED_ARGUMENTS}"
                      "${arg_OUTPUT_NAME}")
-  # The one state a call leaves on the target: the names it generates, in the order of its
-  # calls, which its next call, the name of its helper target and the shadow check read.
-  set_property(TARGET ${target} APPEND PROPERTY _gruvel_output_names "${name}")
+  # What the calls leave on a target, a property each, named as no function is:
+  #   _gruvel_generated_names   the names they generate, in the order of the calls: appended
+  #                             here, read by _gruvel_check_call() and the shadow check
+  #   _gruvel_generated_folder  the folder they generate into: set by
+  #                             _gruvel_defer_shadow_check(), read by the shadow check
+  set_property(TARGET ${target} APPEND PROPERTY _gruvel_generated_names "${name}")
   _gruvel_program(command depends sha256 text_file)
   _gruvel_output_folder(folder ${target})
-  _gruvel_add_rule(${target} "${folder}" "${name}" "${command}" "${depends}" "${sha256}")
+  _gruvel_add_rule(${target} "${folder}" "${name}" ${index} "${command}" "${depends}"
+                   "${sha256}")
   _gruvel_place_text("${folder}" "${name}" "${text_file}")
   _gruvel_put_folder_first(${target} "${folder}")
   _gruvel_defer_shadow_check(${target} "${name}" "${folder}")
 endfunction()
 
 # Stops configuration, naming the mistake, unless the call is sound, a second call for one
-# name included. Sets <target_var> to the target itself (an alias resolved) and <name_var> to
-# the file name, normalized.
-function(_gruvel_check_call target_var name_var target arguments unparsed output_name)
+# name included. Sets <target_var> to the target itself (an alias resolved), <name_var> to
+# the file name, normalized, and <index_var> to the number of names that its earlier calls
+# generate.
+function(_gruvel_check_call target_var name_var index_var target arguments unparsed
+         output_name)
   set(usage "gruvel_target_tables(<target> [OUTPUT_NAME <file name>])")
   if(NOT unparsed STREQUAL "")
     list(GET unparsed 0 unexpected)
@@ -111,12 +117,14 @@ function(_gruvel_check_call target_var name_var target arguments unparsed output
     message(FATAL_ERROR "gruvel_target_tables: ${target} compiles no sources of its own")
   endif()
 
-  get_property(names TARGET ${target} PROPERTY _gruvel_output_names)
+  get_property(names TARGET ${target} PROPERTY _gruvel_generated_names)
   if(name IN_LIST names)
     message(FATAL_ERROR "gruvel_target_tables: ${target} already generates ${name}")
   endif()
+  list(LENGTH names index)
   set(${target_var} ${target} PARENT_SCOPE)
   set(${name_var} "${name}" PARENT_SCOPE)
+  set(${index_var} ${index} PARENT_SCOPE)
 endfunction()
 
 # Sets <command_var> to the gruvel command line to run, <depends_var> to the file of a gruvel
@@ -505,9 +513,9 @@ function(_gruvel_output_folder var target)
   set(${var} "${folder}" PARENT_SCOPE)
 endfunction()
 
-# Adds the rule that writes <folder>/<name> by running <command>, after <depends>, and has
-# <target> build it first. The text itself is the rule's output, so a file deleted by hand is
-# made again; Make's .DELETE_ON_ERROR spares it when gruvel fails, as the rule never touches
+# Adds the rule that writes <folder>/<name>, the <index>th name of <target> counted from 0, by
+# running <command>, after <depends>, and has <target> build it first. The text itself is the
+# rule's output, so a file deleted by hand is made again; Make's .DELETE_ON_ERROR spares it when gruvel fails, as the rule never touches
 # it then. Where Make or Ninja runs the commands through a POSIX shell, the rule is that
 # shell running gruvel_run.sh; elsewhere a CMake process running gruvel_run.cmake, which
 # does the same at some sixteen times the cost. Both run gruvel into a temporary file of the run's
@@ -522,7 +530,7 @@ endfunction()
 # form also removes the temporary files of earlier runs whose process is gone (a build
 # killed while gruvel ran), and says the rule's message itself: Make prints a COMMENT by
 # starting a CMake process.
-function(_gruvel_add_rule target folder name command depends sha256)
+function(_gruvel_add_rule target folder name index command depends sha256)
   set(output "${folder}/${name}")
   set(comment "Generating ${name} for ${target}")
   # Ninja looks at the output again after the run: a file left as it was recompiles nothing.
@@ -580,9 +588,8 @@ function(_gruvel_add_rule target folder name command depends sha256)
   else()
     # Elsewhere a helper target carries the rule: a custom command's output is only made
     # for targets of the directory that defines it.
-    # One for each name, in the order of the calls: <target>_gruvel_tables, then _1, _2, ...
-    get_property(names TARGET ${target} PROPERTY _gruvel_output_names)
-    list(FIND names "${name}" index)
+    # One for each name, in the order of the calls (<index>): <target>_gruvel_tables, then
+    # _1, _2, ...
     set(tables_target ${target}_gruvel_tables)
     if(index GREATER 0)
       string(APPEND tables_target _${index})
