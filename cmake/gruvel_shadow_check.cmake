@@ -69,7 +69,14 @@ function(_gruvel_check_shadowing target name generated_dir)
                           ${source_folders})
     endif()
   endforeach()
-  _gruvel_find_shadow(places "${name}" "beside the sources of ${target}" ${folders})
+  # Looked at here, before a helper is called for the message: most targets have no shadow,
+  # and each command costs as much as the look itself.
+  foreach(folder IN LISTS folders)
+    if(EXISTS "${folder}/${name}")
+      _gruvel_find_shadow(places "${name}" "beside the sources of ${target}" ${folders})
+      break()
+    endif()
+  endforeach()
   list(APPEND places ${source_places})
 
   # CMAKE_INCLUDE_CURRENT_DIR puts these two ahead of every include folder of the target.
@@ -91,9 +98,17 @@ function(_gruvel_check_shadowing target name generated_dir)
   endif()
 
   # Folders that -iquote names ahead of the generated one: in the flags of every language and
-  # configuration, and among the target's compile options before its own -iquote.
-  _gruvel_iquote_places(places ${target} "${name}" "${generated_dir}" "${source_dir}"
-                        "${binary_dir}")
+  # configuration, and among the target's compile options before its own -iquote. Most often
+  # there is none: the directory's flags are known to hold none ("-"), and the target's own
+  # options come first.
+  get_property(flag_folders GLOBAL PROPERTY "_gruvel_flag_iquote_folders ${source_dir}")
+  get_target_property(options ${target} COMPILE_OPTIONS)
+  list(GET options 0 first_option)
+  string(FIND "${first_option}" "${generated_dir}" ours)
+  if(NOT flag_folders STREQUAL "-" OR (ours EQUAL -1 AND options MATCHES "-iquote"))
+    _gruvel_iquote_places(places ${target} "${name}" "${generated_dir}" "${source_dir}"
+                          "${binary_dir}")
+  endif()
 
   if(places)
     list(GET places 0 place)
