@@ -3,7 +3,8 @@
 # CMake's RunCMake tests, a case may have beside it, each optional:
 #
 #   <CASE>-configure-stops.txt      configuration must stop with a message that matches it
-#                                   (of each .txt, a variant's own comes first: see
+#                                   (of each .txt, a variant's own comes first, and one
+#                                   that says "same as <file>" is read from <file>: see
 #                                   expectation() below)
 #   <CASE>-configure-says.txt       configuration must pass, its output matching it
 #   <CASE>-after-configure.cmake    run after configuration, before the builds; it may set
@@ -60,6 +61,10 @@ function(expectation var kind)
   foreach(file IN LISTS files ITEMS "${CASE}-${kind}.txt")
     if(EXISTS "${SOURCE}/cases/${file}")
       file(STRINGS "${SOURCE}/cases/${file}" regex)
+      # An expectation that another file holds already says so, and is read from there.
+      if(regex MATCHES "^same as ([^ ]+)$")
+        file(STRINGS "${SOURCE}/cases/${CMAKE_MATCH_1}" regex)
+      endif()
       break()
     endif()
   endforeach()
