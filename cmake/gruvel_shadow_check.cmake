@@ -3,22 +3,16 @@
 # that a target generates stands where a quoted #include from one of its sources finds it
 # before the generated one. Included by gruvel_target_tables.cmake, whose policies it keeps.
 
-# Has the shadow check look at <target>'s <name> in <folder> at the end of the top directory,
-# so that sources and folders added after the call are seen too.
-function(_gruvel_defer_shadow_check target name folder)
-  get_property(listed TARGET ${target} PROPERTY _gruvel_generated_folder SET)
-  if(NOT listed)
-    set_property(TARGET ${target} PROPERTY _gruvel_generated_folder "${folder}")
-    set_property(GLOBAL APPEND PROPERTY _gruvel_shadow_check_targets ${target})
-  endif()
-  get_property(deferred GLOBAL PROPERTY _gruvel_shadow_check_deferred)
-  if(NOT deferred)
-    set_property(GLOBAL PROPERTY _gruvel_shadow_check_deferred TRUE)
-    cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _gruvel_run_shadow_checks)
-  endif()
+# Has the shadow check look at <target>, which generates into <folder>, at the end of the top
+# directory, so that sources and folders added after its calls are seen too: called at its
+# first call.
+function(_gruvel_note_for_shadow_check target folder)
+  set_property(TARGET ${target} PROPERTY _gruvel_generated_folder "${folder}")
+  set_property(GLOBAL APPEND PROPERTY _gruvel_shadow_check_targets ${target})
 endfunction()
 
-# The deferred call: checks each name of each target, in the order of the calls.
+# The deferred call, made once a configure wherever this file is loaded: checks each name of
+# each target, in the order of the calls.
 function(_gruvel_run_shadow_checks)
   get_property(targets GLOBAL PROPERTY _gruvel_shadow_check_targets)
   foreach(target IN LISTS targets)
@@ -255,3 +249,7 @@ function(_gruvel_iquote_folders var base_dir stop_at)
   endforeach()
   set(${var} "${folders}" PARENT_SCOPE)
 endfunction()
+
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _gruvel_run_shadow_checks)
+endif()

@@ -67,7 +67,7 @@ function(gruvel_target_tables target)
   #   _gruvel_generated_names   the names they generate, in the order of the calls: appended
   #                             here, read by _gruvel_check_call() and the shadow check
   #   _gruvel_generated_folder  the folder they generate into: set by
-  #                             _gruvel_defer_shadow_check(), read by the shadow check
+  #                             _gruvel_note_for_shadow_check(), read by the shadow check
   set_property(TARGET ${target} APPEND PROPERTY _gruvel_generated_names "${name}")
   _gruvel_program(command depends sha256 text_file)
   _gruvel_output_folder(folder ${target})
@@ -75,7 +75,9 @@ function(gruvel_target_tables target)
                    "${sha256}")
   _gruvel_place_text("${folder}" "${name}" "${text_file}")
   _gruvel_put_folder_first(${target} "${folder}")
-  _gruvel_defer_shadow_check(${target} "${name}" "${folder}")
+  if(index EQUAL 0)
+    _gruvel_note_for_shadow_check(${target} "${folder}")
+  endif()
 endfunction()
 
 # Stops configuration, naming the mistake, unless the call is sound, a second call for one
@@ -84,8 +86,8 @@ endfunction()
 # generate.
 function(_gruvel_check_call target_var name_var index_var target arguments unparsed
          output_name)
-  set(usage "gruvel_target_tables(<target> [OUTPUT_NAME <file name>])")
   if(NOT unparsed STREQUAL "")
+    set(usage "gruvel_target_tables(<target> [OUTPUT_NAME <file name>])")
     list(GET unparsed 0 unexpected)
     message(FATAL_ERROR "gruvel_target_tables: unexpected argument \"${unexpected}\"; "
                         "usage: ${usage}")
@@ -93,7 +95,8 @@ function(_gruvel_check_call target_var name_var index_var target arguments unpar
   set(name chartables.c)
   if("OUTPUT_NAME" IN_LIST arguments)
     if(output_name STREQUAL "")
-      message(FATAL_ERROR "gruvel_target_tables: OUTPUT_NAME needs a file name; usage: ${usage}")
+      message(FATAL_ERROR "gruvel_target_tables: OUTPUT_NAME needs a file name; usage: "
+                          "gruvel_target_tables(<target> [OUTPUT_NAME <file name>])")
     endif()
     cmake_path(SET name NORMALIZE "${output_name}")
     if(IS_ABSOLUTE "${output_name}" OR output_name MATCHES "^[/\\\\]" OR name STREQUAL "."
@@ -609,7 +612,6 @@ function(_gruvel_place_text folder name text_file)
   if(text_file STREQUAL "")
     return()
   endif()
-  cmake_path(GET text_file STEM text_sha256)
   set(outputs "${folder}/${name}")
   if(folder MATCHES "\\$<CONFIG>")
     set(outputs "")
@@ -620,6 +622,7 @@ function(_gruvel_place_text folder name text_file)
   endif()
   foreach(output IN LISTS outputs)
     if(EXISTS "${output}")
+      cmake_path(GET text_file STEM text_sha256)
       file(SHA256 "${output}" output_sha256)
       if(output_sha256 STREQUAL text_sha256)
         continue()
