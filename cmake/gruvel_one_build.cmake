@@ -1,11 +1,11 @@
 # One build holds one major version of gruvel. Included by gruvel's CMakeLists.txt, before a
 # copy of its sources defines anything, and by gruvel-config.cmake, before the package does,
-# with _gruvel_this_version and _gruvel_this_folder set: sets _gruvel_other_major to the
-# message that names both sides where the build already holds gruvel of another major
-# version, else to the empty string, and _gruvel_first_version, _gruvel_first_folder and
-# _gruvel_first_gruvel (the two in words) to the gruvel it holds, if any. A script, not a function, so that copies of other versions
-# define nothing in each other's way. The global properties it reads are set by every copy
-# and package of gruvel, old and new: their names stay.
+# with _gruvel_this_version and _gruvel_this_folder set: sets _gruvel_other_major to the message
+# that names both sides where the build already holds gruvel of another major version, else to
+# the empty string, and _gruvel_first_version, _gruvel_first_folder and _gruvel_first_gruvel
+# (the two in words) to the gruvel it holds, if any. A script, not a function, so that copies of
+# other versions define nothing in each other's way. The global properties it reads are set by
+# every copy and package of gruvel, old and new: their names stay.
 get_property(_gruvel_first_version GLOBAL PROPERTY GRUVEL_FIRST_VERSION)
 get_property(_gruvel_first_folder GLOBAL PROPERTY GRUVEL_FIRST_SOURCE_DIR)
 set(_gruvel_first_gruvel "gruvel ${_gruvel_first_version} from ${_gruvel_first_folder}")

@@ -92,16 +92,30 @@ function(_gruvel_check_shadowing target name generated_dir)
   endif()
 
   # Folders that -iquote names ahead of the generated one: in the flags of every language and
-  # configuration, and among the target's compile options before its own -iquote. Most often
-  # there is none: the directory's flags are known to hold none ("-"), and the target's own
-  # options come first.
+  # configuration of the directory, which the compile line puts before every compile option,
+  # and among the target's compile options before its own -iquote (those of the directory
+  # when the target was made included), which come first unless one was put before them
+  # after the call. Most often there is none, and this reads little.
   get_property(flag_folders GLOBAL PROPERTY "_gruvel_flag_iquote_folders ${source_dir}")
+  if(NOT flag_folders)
+    _gruvel_compiler_folder(work_dir "${binary_dir}")
+    _gruvel_read_flag_iquote_folders(flag_folders "${source_dir}" "${work_dir}")
+  endif()
+  if(NOT flag_folders STREQUAL "-")
+    foreach(flag_folder IN LISTS flag_folders)
+      string(REGEX MATCH "^([^|]*)\\|(.*)$" flag_folder "${flag_folder}")
+      _gruvel_find_shadow(places "${name}" "in a folder that -iquote names in ${CMAKE_MATCH_1}"
+                          "${CMAKE_MATCH_2}")
+    endforeach()
+  endif()
   get_target_property(options ${target} COMPILE_OPTIONS)
   list(GET options 0 first_option)
   string(FIND "${first_option}" "${generated_dir}" ours)
-  if(NOT flag_folders STREQUAL "-" OR (ours EQUAL -1 AND options MATCHES "-iquote"))
-    _gruvel_iquote_places(places ${target} "${name}" "${generated_dir}" "${source_dir}"
-                          "${binary_dir}")
+  if(ours EQUAL -1 AND options MATCHES "-iquote")
+    _gruvel_compiler_folder(work_dir "${binary_dir}")
+    _gruvel_iquote_folders(folders "${work_dir}" "${generated_dir}" ${options})
+    _gruvel_find_shadow(places "${name}" "in a folder that -iquote names among the compile \
+options of ${target}, before the generated one" ${folders})
   endif()
 
   if(places)
@@ -160,57 +174,39 @@ function(_gruvel_find_shadow places_var name where)
   set(${places_var} "${places}" PARENT_SCOPE)
 endfunction()
 
-
-# Appends to <places_var> each file <name> in a folder that a -iquote option puts ahead of
-# <generated_dir> on <target>'s quoted include path (<target> in <source_dir>, built in
-# <work_dir>): an option in CMAKE_<LANG>_FLAGS or
-# CMAKE_<LANG>_FLAGS_<CONFIG> of the target's directory, which the compile line has before
-# every compile option, or among the target's compile options before the generated folder's
-# own -iquote (those from the directory when the target was made included). Both spellings,
-# -iquote<folder> and -iquote <folder>, and clang-cl's /clang:-iquote. A folder in a generator
-# expression is known only when the build is generated, and is not read.
-function(_gruvel_iquote_places places_var target name generated_dir source_dir work_dir)
-  set(places "${${places_var}}")
-  # Where the compiler runs, against which a relative folder counts: the target's build
-  # folder, or Ninja's.
+# Sets <var> to the folder a compile runs in, against which a relative -iquote folder counts:
+# the target's build folder <binary_dir>, or Ninja's.
+function(_gruvel_compiler_folder var binary_dir)
   if(CMAKE_GENERATOR MATCHES "Ninja")
-    set(work_dir "${CMAKE_BINARY_DIR}")
+    set(binary_dir "${CMAKE_BINARY_DIR}")
   endif()
-  # The flags' folders, once a directory: "<variable>|<folder>" each, or "-" for none.
-  get_property(flag_folders GLOBAL PROPERTY "_gruvel_flag_iquote_folders ${source_dir}")
-  if(NOT flag_folders)
-    get_directory_property(variables DIRECTORY "${source_dir}" VARIABLES)
-    list(FILTER variables INCLUDE REGEX "^CMAKE_(C|CXX|OBJC|OBJCXX)_FLAGS(_[A-Za-z0-9_]+)?$")
-    foreach(variable IN LISTS variables)
-      get_directory_property(flags DIRECTORY "${source_dir}" DEFINITION ${variable})
-      if(flags MATCHES "-iquote")
-        separate_arguments(flags NATIVE_COMMAND "${flags}")
-        _gruvel_iquote_folders(folders "${work_dir}" "" ${flags})
-        list(TRANSFORM folders PREPEND "${variable}|")
-        list(APPEND flag_folders ${folders})
-      endif()
-    endforeach()
-    if(NOT flag_folders)
-      set(flag_folders -)
+  set(${var} "${binary_dir}" PARENT_SCOPE)
+endfunction()
+
+# Sets <var> to the folders that -iquote names in CMAKE_<LANG>_FLAGS and
+# CMAKE_<LANG>_FLAGS_<CONFIG> of the directory <source_dir>, of every language and
+# configuration, as "<variable>|<folder>" each, or to "-" where there is none, relative
+# folders counted from <work_dir>; and keeps that in a global property for the directory's
+# other targets. Both spellings, -iquote<folder> and -iquote <folder>, and clang-cl's
+# /clang:-iquote.
+function(_gruvel_read_flag_iquote_folders var source_dir work_dir)
+  set(flag_folders "")
+  get_directory_property(variables DIRECTORY "${source_dir}" VARIABLES)
+  list(FILTER variables INCLUDE REGEX "^CMAKE_(C|CXX|OBJC|OBJCXX)_FLAGS(_[A-Za-z0-9_]+)?$")
+  foreach(variable IN LISTS variables)
+    get_directory_property(flags DIRECTORY "${source_dir}" DEFINITION ${variable})
+    if(flags MATCHES "-iquote")
+      separate_arguments(flags NATIVE_COMMAND "${flags}")
+      _gruvel_iquote_folders(folders "${work_dir}" "" ${flags})
+      list(TRANSFORM folders PREPEND "${variable}|")
+      list(APPEND flag_folders ${folders})
     endif()
-    set_property(GLOBAL PROPERTY "_gruvel_flag_iquote_folders ${source_dir}" "${flag_folders}")
-  endif()
-  list(REMOVE_ITEM flag_folders -)
-  foreach(flag_folder IN LISTS flag_folders)
-    string(REGEX MATCH "^([^|]*)\\|(.*)$" flag_folder "${flag_folder}")
-    _gruvel_find_shadow(places "${name}" "in a folder that -iquote names in ${CMAKE_MATCH_1}"
-                        "${CMAKE_MATCH_2}")
   endforeach()
-  # The target's own options come first unless one was put before them after the call.
-  get_target_property(options ${target} COMPILE_OPTIONS)
-  list(GET options 0 first)
-  string(FIND "${first}" "${generated_dir}" ours)
-  if(ours EQUAL -1 AND options MATCHES "-iquote")
-    _gruvel_iquote_folders(folders "${work_dir}" "${generated_dir}" ${options})
-    _gruvel_find_shadow(places "${name}" "in a folder that -iquote names among the compile \
-options of ${target}, before the generated one" ${folders})
+  if(NOT flag_folders)
+    set(flag_folders -)
   endif()
-  set(${places_var} "${places}" PARENT_SCOPE)
+  set_property(GLOBAL PROPERTY "_gruvel_flag_iquote_folders ${source_dir}" "${flag_folders}")
+  set(${var} "${flag_folders}" PARENT_SCOPE)
 endfunction()
 
 # Sets <var> to the folders that the -iquote options among ARGN name, up to the option that

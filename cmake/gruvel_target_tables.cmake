@@ -218,9 +218,8 @@ function(_gruvel_find_program command_var depends_var sha256_var text_file_var)
       string(REPLACE "$<TARGET_FILE:gruvel::gruvel>" "${location}" configure_command
              "${command}")
     endif()
-    _gruvel_tables_fault(fault "${configure_command}")
+    _gruvel_tables_fault(fault "${configure_command}" text)
     if(NOT fault)
-      get_property(text GLOBAL PROPERTY _gruvel_asked_text)
       string(SHA256 text_sha256 "${text}")
       # Copied from a file into each call's place, which costs less than writing the text.
       set(text_file "${CMAKE_BINARY_DIR}/CMakeFiles/gruvel/${text_sha256}.c")
@@ -424,23 +423,26 @@ endfunction()
 
 # Sets <var> to what is wrong with <program> (a command: an emulator may come first) as a
 # gruvel of this major version, run once here, or to the empty string where it writes the
-# tables, whose text it keeps in the global property _gruvel_asked_text: it exits 0, and its text, carriage
-# returns aside, has what every such gruvel promises: the header's first line, the array's
-# declaration, 1088 values in it, and the row that closes the array before the closing line.
-# The comments go before the values are counted, so that the prose of the text may change.
+# tables, and the variable named by a third argument, where given, to its text then. It
+# writes them where it exits 0 and its text, carriage returns aside, has what every such
+# gruvel promises: the header's first line, the array's declaration, 1088 values in it, and
+# the row that closes the array before the closing line. The comments go before the values
+# are counted, so that the prose of the text may change.
 function(_gruvel_tables_fault var program)
   # The last program asked about is remembered: configuration runs one program once.
   get_property(asked GLOBAL PROPERTY _gruvel_asked_program)
   if(asked STREQUAL program)
     get_property(fault GLOBAL PROPERTY _gruvel_asked_fault)
     set(${var} "${fault}" PARENT_SCOPE)
+    if(ARGC GREATER 2)
+      get_property(text GLOBAL PROPERTY _gruvel_asked_text)
+      set(${ARGV2} "${text}" PARENT_SCOPE)
+    endif()
     return()
   endif()
   execute_process(COMMAND ${program} RESULT_VARIABLE result OUTPUT_VARIABLE text
                   ERROR_QUIET TIMEOUT 20)
-  if(CMAKE_HOST_WIN32)
-    string(REPLACE "\r" "" text "${text}")
-  endif()
+  string(REPLACE "\r" "" text "${text}")
   # Each command that reads the text costs as much as the text is long: one match takes it
   # whole, and only a text that fails it is looked at again, to name what it lacks.
   set(header "^/\\*+\n\\*  +Zelk  +\\*\n")
@@ -481,6 +483,9 @@ function(_gruvel_tables_fault var program)
   set_property(GLOBAL PROPERTY _gruvel_asked_fault "${fault}")
   set_property(GLOBAL PROPERTY _gruvel_asked_text "${text}")
   set(${var} "${fault}" PARENT_SCOPE)
+  if(ARGC GREATER 2)
+    set(${ARGV2} "${text}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # Sets <var> to the SHA-256 of <program>, a gruvel from outside this build, which goes on the
@@ -542,6 +547,8 @@ function(_gruvel_add_rule target folder name index command depends sha256)
   if(CMAKE_GENERATOR MATCHES "Ninja")
     set(keep_same_text 1)
   endif()
+  # A new gruvel from outside the build changes the SHA-256, and so the command, and both
+  # Ninja and CMake's Makefiles run a rule whose command changed, whatever the file times.
   # The command's words are written out in each call below, the output's path quoted, never
   # kept in a list: a build folder whose path holds a "]" would spoil a list's splitting.
   if(CMAKE_HOST_UNIX AND CMAKE_GENERATOR MATCHES "^(Unix Makefiles|Ninja|Ninja Multi-Config)$")
@@ -571,8 +578,6 @@ function(_gruvel_add_rule target folder name index command depends sha256)
               -P "${run_script}"
       DEPENDS ${depends} "${run_script}" COMMENT "${comment}" VERBATIM)
   endif()
-  # A new gruvel from outside the build changes the SHA-256, and so the command, and both
-  # Ninja and CMake's Makefiles run a rule whose command changed, whatever the file times.
   # clean removes the folder, temporary files of killed runs with it.
   set_property(TARGET ${target} APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${folder}")
 
@@ -602,12 +607,11 @@ function(_gruvel_add_rule target folder name index command depends sha256)
   endif()
 endfunction()
 
-# Writes the text that the program wrote at configuration, <text_file> where there is one
-# (named for its SHA-256), into
-# <folder>/<name> (in each configuration's folder under a multi-config generator) as the
-# rule would: into a temporary file that is renamed into place, so that the file is whole or
-# absent. A file that holds the text already is left as it was, its time too, so that a new
-# configure recompiles nothing.
+# Writes the text that the program wrote at configuration, <text_file> (named for its SHA-256)
+# where there is one, into <folder>/<name> (in each configuration's folder under a
+# multi-config generator) as the rule would: into a temporary file that is renamed into place,
+# so that the file is whole or absent. A file that holds the text already is left as it was,
+# its time too, so that a new configure recompiles nothing.
 function(_gruvel_place_text folder name text_file)
   if(text_file STREQUAL "")
     return()
