@@ -27,9 +27,8 @@ set(fixture "${CMAKE_CURRENT_LIST_DIR}/bazel_consumer")
 set(app "${WORK}/app")
 foreach(rules IN ITEMS rules_cc rules_java)
   if(NOT EXISTS "${RULES}/${rules}/WORKSPACE")
-    set(missing "${RULES}/${rules}, the rule repository that Bazel 4 pins, which `bash .ci/run "
-                "packagers` unpacks from the shared/ folder")
-    string(CONCAT missing ${missing})
+    string(CONCAT missing "${RULES}/${rules}, the rule repository that Bazel 4 pins, which "
+                  "`bash .ci/run packagers` unpacks from the shared/ folder")
     if(REQUIRE_TOOLS)
       message(FATAL_ERROR "this test needs ${missing}")
     endif()
