@@ -3,80 +3,70 @@
 # that a target generates stands where a quoted #include from one of its sources finds it
 # before the generated one. Included by gruvel_target_tables.cmake, whose policies it keeps.
 
-# Has the shadow check look at <target>, which generates into <folder>, at the end of the top
-# directory, so that sources and folders added after its calls are seen too: called at its
-# first call.
-function(_gruvel_note_for_shadow_check target folder)
-  set_property(TARGET ${target} PROPERTY _gruvel_generated_folder "${folder}")
-  set_property(GLOBAL APPEND PROPERTY _gruvel_shadow_check_targets ${target})
-endfunction()
-
-# The deferred call, made once a configure wherever this file is loaded: checks each name of
-# each target, in the order of the calls.
+# The deferred call, made once a configure wherever this file is loaded: checks each target,
+# in the order of their first calls.
 function(_gruvel_run_shadow_checks)
-  get_property(targets GLOBAL PROPERTY _gruvel_shadow_check_targets)
+  get_property(targets GLOBAL PROPERTY _gruvel_targets)
   foreach(target IN LISTS targets)
-    get_property(names TARGET ${target} PROPERTY _gruvel_generated_names)
-    get_property(folder TARGET ${target} PROPERTY _gruvel_generated_folder)
-    foreach(name IN LISTS names)
-      _gruvel_check_shadowing(${target} "${name}" "${folder}")
-    endforeach()
+    _gruvel_check_shadowing(${target})
   endforeach()
 endfunction()
 
-# Stops configuration when a file named <name> stands where a quoted #include from one of the
-# target's sources finds it before the generated one in <generated_dir>.
-function(_gruvel_check_shadowing target name generated_dir)
+# Stops configuration when a file of a name that <target> generates stands where a quoted
+# #include from one of its sources finds it before the generated one. The places are looked
+# at in the order a compiler searches them, and the first file found is named. What a target
+# has is read once for all its names; what its sources share (their folder) once for all of
+# them, so that a target of many sources in one folder costs little more than one of a few.
+function(_gruvel_check_shadowing target)
+  get_property(names TARGET ${target} PROPERTY _gruvel_generated_names)
+  get_property(generated_dir TARGET ${target} PROPERTY _gruvel_generated_folder)
   get_target_property(source_dir ${target} SOURCE_DIR)
-  get_target_property(binary_dir ${target} BINARY_DIR)
+  get_target_property(sources ${target} SOURCES)
   set(places "")
 
   # The including file's own folder comes first, and for MSVC-style compilers the include
-  # folders of that one source next. Most sources are named in the target's folder, and need
-  # no path work.
-  get_target_property(sources ${target} SOURCES)
-  set(folders "")
-  set(source_places "")
-  foreach(source IN LISTS sources)
-    if(NOT source MATCHES "[/$]")
-      set(path "${source_dir}/${source}")
-      set(folder "${source_dir}")
-    elseif(source MATCHES "\\$<")
-      continue()
-    else()
-      # The generated files, which the call may add as sources of the target, are no shadow.
-      string(FIND "${source}" "${generated_dir}/" generated)
-      if(generated EQUAL 0)
-        continue()
+  # folders of that one source next. Sources given as generator expressions are known only
+  # when the build is generated; the generated files, which the call may add as sources of
+  # the target, are no shadow. The rest, by full path: this runs in the top directory, where
+  # a name relative to the target's folder would name another file, or none.
+  list(TRANSFORM names PREPEND "${generated_dir}/" OUTPUT_VARIABLE generated)
+  list(REMOVE_ITEM sources ${generated})
+  if(sources MATCHES "[/$]")
+    list(FILTER sources EXCLUDE REGEX "\\$<")
+    list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/:][^:]*$" OUTPUT_VARIABLE paths)
+    list(TRANSFORM paths REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
+    list(REMOVE_DUPLICATES folders)
+  else()
+    # Most often every source is named in the target's folder.
+    list(TRANSFORM sources PREPEND "${source_dir}/" OUTPUT_VARIABLE paths)
+    set(folders "${source_dir}")
+  endif()
+  foreach(folder IN LISTS folders)
+    foreach(name IN LISTS names)
+      if(EXISTS "${folder}/${name}")
+        _gruvel_find_shadow(places "${names}" "beside the sources of ${target}" ${folders})
+        break()
       endif()
-      set(path "${source}")
-      cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${source_dir}" NORMALIZE)
-      cmake_path(GET path PARENT_PATH folder)
-    endif()
-    list(APPEND folders "${folder}")
-    # By its full path: this runs in the top directory, where a name relative to the
-    # target's folder would name another file, or none.
+    endforeach()
+  endforeach()
+  foreach(source path IN ZIP_LISTS sources paths)
     get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target} INCLUDE_DIRECTORIES)
     if(includes)
       _gruvel_include_folders(source_folders "${source_dir}" "" ${includes})
-      _gruvel_find_shadow(source_places "${name}" "in an include folder of ${source}"
+      _gruvel_find_shadow(places "${names}" "in an include folder of ${source}"
                           ${source_folders})
     endif()
   endforeach()
-  # Looked at here, before a helper is called for the message: most targets have no shadow,
-  # and each command costs as much as the look itself.
-  foreach(folder IN LISTS folders)
-    if(EXISTS "${folder}/${name}")
-      _gruvel_find_shadow(places "${name}" "beside the sources of ${target}" ${folders})
-      break()
-    endif()
-  endforeach()
-  list(APPEND places ${source_places})
 
   # CMAKE_INCLUDE_CURRENT_DIR puts these two ahead of every include folder of the target.
-  get_directory_property(current DIRECTORY "${source_dir}" DEFINITION CMAKE_INCLUDE_CURRENT_DIR)
+  get_property(directory GLOBAL PROPERTY "_gruvel_directory ${source_dir}")
+  if(NOT DEFINED directory)
+    _gruvel_read_directory(directory ${target} "${source_dir}")
+  endif()
+  list(POP_FRONT directory current)
   if(current)
-    _gruvel_find_shadow(places "${name}"
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    _gruvel_find_shadow(places "${names}"
       "in a folder that CMAKE_INCLUDE_CURRENT_DIR puts first on the include path of ${target}"
       "${source_dir}" "${binary_dir}")
   endif()
@@ -87,7 +77,7 @@ function(_gruvel_check_shadowing target name generated_dir)
   list(GET includes 0 first)
   if(NOT first STREQUAL generated_dir)
     _gruvel_include_folders(folders "${source_dir}" "${generated_dir}" ${includes})
-    _gruvel_find_shadow(places "${name}"
+    _gruvel_find_shadow(places "${names}"
       "in an include folder of ${target} that comes before the generated one" ${folders})
   endif()
 
@@ -96,33 +86,29 @@ function(_gruvel_check_shadowing target name generated_dir)
   # and among the target's compile options before its own -iquote (those of the directory
   # when the target was made included), which come first unless one was put before them
   # after the call. Most often there is none, and this reads little.
-  get_property(flag_folders GLOBAL PROPERTY "_gruvel_flag_iquote_folders ${source_dir}")
-  if(NOT flag_folders)
-    _gruvel_compiler_folder(work_dir "${binary_dir}")
-    _gruvel_read_flag_iquote_folders(flag_folders "${source_dir}" "${work_dir}")
-  endif()
-  if(NOT flag_folders STREQUAL "-")
-    foreach(flag_folder IN LISTS flag_folders)
-      string(REGEX MATCH "^([^|]*)\\|(.*)$" flag_folder "${flag_folder}")
-      _gruvel_find_shadow(places "${name}" "in a folder that -iquote names in ${CMAKE_MATCH_1}"
-                          "${CMAKE_MATCH_2}")
-    endforeach()
-  endif()
+  foreach(flag_folder IN LISTS directory)
+    string(REGEX MATCH "^([^|]*)\\|(.*)$" flag_folder "${flag_folder}")
+    _gruvel_find_shadow(places "${names}" "in a folder that -iquote names in ${CMAKE_MATCH_1}"
+                        "${CMAKE_MATCH_2}")
+  endforeach()
   get_target_property(options ${target} COMPILE_OPTIONS)
   list(GET options 0 first_option)
   string(FIND "${first_option}" "${generated_dir}" ours)
   if(ours EQUAL -1 AND options MATCHES "-iquote")
+    get_target_property(binary_dir ${target} BINARY_DIR)
     _gruvel_compiler_folder(work_dir "${binary_dir}")
     _gruvel_iquote_folders(folders "${work_dir}" "${generated_dir}" ${options})
-    _gruvel_find_shadow(places "${name}" "in a folder that -iquote names among the compile \
+    _gruvel_find_shadow(places "${names}" "in a folder that -iquote names among the compile \
 options of ${target}, before the generated one" ${folders})
   endif()
 
   if(places)
     list(GET places 0 place)
+    string(REGEX MATCH "^([^|]*)\\|(.*)$" place "${place}")
     message(FATAL_ERROR
-      "gruvel_target_tables: ${place}. A quoted #include \"${name}\" finds it before the "
-      "tables that gruvel generates, which would never be used. Remove it, or rename it.")
+      "gruvel_target_tables: ${CMAKE_MATCH_2}. A quoted #include \"${CMAKE_MATCH_1}\" finds it "
+      "before the tables that gruvel generates, which would never be used. Remove it, or "
+      "rename it.")
   endif()
 endfunction()
 
@@ -161,15 +147,19 @@ function(_gruvel_include_folders var base_dir stop_at)
   set(${var} "${folders}" PARENT_SCOPE)
 endfunction()
 
-# Appends "<file> stands <where>" to <places_var> for each <folder> that holds a file <name>.
-function(_gruvel_find_shadow places_var name where)
+# Appends "<name>|<file> stands <where>" to <places_var> for each <folder>, made normal, and
+# each of the <names> that it holds as a file.
+function(_gruvel_find_shadow places_var names where)
   set(places "${${places_var}}")
   list(REMOVE_DUPLICATES ARGN)
   foreach(folder IN LISTS ARGN)
-    cmake_path(APPEND folder "${name}" OUTPUT_VARIABLE file)
-    if(EXISTS "${file}" AND NOT IS_DIRECTORY "${file}")
-      list(APPEND places "${file} stands ${where}")
-    endif()
+    foreach(name IN LISTS names)
+      cmake_path(APPEND folder "${name}" OUTPUT_VARIABLE file)
+      cmake_path(NORMAL_PATH file)
+      if(EXISTS "${file}" AND NOT IS_DIRECTORY "${file}")
+        list(APPEND places "${name}|${file} stands ${where}")
+      endif()
+    endforeach()
   endforeach()
   set(${places_var} "${places}" PARENT_SCOPE)
 endfunction()
@@ -183,14 +173,20 @@ function(_gruvel_compiler_folder var binary_dir)
   set(${var} "${binary_dir}" PARENT_SCOPE)
 endfunction()
 
-# Sets <var> to the folders that -iquote names in CMAKE_<LANG>_FLAGS and
-# CMAKE_<LANG>_FLAGS_<CONFIG> of the directory <source_dir>, of every language and
-# configuration, as "<variable>|<folder>" each, or to "-" where there is none, relative
-# folders counted from <work_dir>; and keeps that in a global property for the directory's
-# other targets. Both spellings, -iquote<folder> and -iquote <folder>, and clang-cl's
-# /clang:-iquote.
-function(_gruvel_read_flag_iquote_folders var source_dir work_dir)
-  set(flag_folders "")
+# Sets <var> to what the shadow check needs of the directory <source_dir> that defines
+# <target>, read once for all its targets and kept in a global property: 1 where
+# CMAKE_INCLUDE_CURRENT_DIR is on there, else 0, then the folders that -iquote names in
+# CMAKE_<LANG>_FLAGS and CMAKE_<LANG>_FLAGS_<CONFIG> of every language and configuration, as
+# "<variable>|<folder>" each, relative folders counted from the folder a compile runs in. Both
+# spellings, -iquote<folder> and -iquote <folder>, and clang-cl's /clang:-iquote.
+function(_gruvel_read_directory var target source_dir)
+  set(directory 0)
+  get_directory_property(current DIRECTORY "${source_dir}" DEFINITION CMAKE_INCLUDE_CURRENT_DIR)
+  if(current)
+    set(directory 1)
+  endif()
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  _gruvel_compiler_folder(work_dir "${binary_dir}")
   get_directory_property(variables DIRECTORY "${source_dir}" VARIABLES)
   list(FILTER variables INCLUDE REGEX "^CMAKE_(C|CXX|OBJC|OBJCXX)_FLAGS(_[A-Za-z0-9_]+)?$")
   foreach(variable IN LISTS variables)
@@ -199,14 +195,11 @@ function(_gruvel_read_flag_iquote_folders var source_dir work_dir)
       separate_arguments(flags NATIVE_COMMAND "${flags}")
       _gruvel_iquote_folders(folders "${work_dir}" "" ${flags})
       list(TRANSFORM folders PREPEND "${variable}|")
-      list(APPEND flag_folders ${folders})
+      list(APPEND directory ${folders})
     endif()
   endforeach()
-  if(NOT flag_folders)
-    set(flag_folders -)
-  endif()
-  set_property(GLOBAL PROPERTY "_gruvel_flag_iquote_folders ${source_dir}" "${flag_folders}")
-  set(${var} "${flag_folders}" PARENT_SCOPE)
+  set_property(GLOBAL PROPERTY "_gruvel_directory ${source_dir}" "${directory}")
+  set(${var} "${directory}" PARENT_SCOPE)
 endfunction()
 
 # Sets <var> to the folders that the -iquote options among ARGN name, up to the option that

@@ -60,53 +60,39 @@ unset(_gruvel_variable)
 unset(_gruvel_variables)
 
 function(gruvel_target_tables target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "")
-  _gruvel_check_call(target name index "${target}" "${ARGN}" "${arg_UNPARSED_ARGUMENTS}"
-                     "${arg_OUTPUT_NAME}")
-  # What the calls leave on a target, a property each, named as no function is:
-  #   _gruvel_generated_names   the names they generate, in the order of the calls: appended
-  #                             here, read by _gruvel_check_call() and the shadow check
-  #   _gruvel_generated_folder  the folder they generate into: set by
-  #                             _gruvel_note_for_shadow_check(), read by the shadow check
+  _gruvel_check_call(target name index folder ${ARGV})
+  # What the calls leave, named as no function is, for the checks at the end of configuration:
+  #   _gruvel_generated_names   on the target: the names it generates, in the order of the
+  #                             calls; read by _gruvel_check_call() and the shadow check
+  #   _gruvel_generated_folder  on the target: the folder they go into; read by the shadow
+  #                             check
+  #   _gruvel_targets           global: each calling target, once; read by the shadow check
   set_property(TARGET ${target} APPEND PROPERTY _gruvel_generated_names "${name}")
+  if(index EQUAL 0)
+    set_property(TARGET ${target} PROPERTY _gruvel_generated_folder "${folder}")
+    set_property(GLOBAL APPEND PROPERTY _gruvel_targets ${target})
+  endif()
   _gruvel_program(command depends sha256 text_file)
-  _gruvel_output_folder(folder ${target})
   _gruvel_add_rule(${target} "${folder}" "${name}" ${index} "${command}" "${depends}"
                    "${sha256}")
-  _gruvel_place_text("${folder}" "${name}" "${text_file}")
-  _gruvel_put_folder_first(${target} "${folder}")
-  if(index EQUAL 0)
-    _gruvel_note_for_shadow_check(${target} "${folder}")
+  if(text_file)
+    _gruvel_place_text("${folder}/${name}" "${text_file}")
   endif()
+  _gruvel_put_folder_first(${target} "${folder}")
 endfunction()
 
-# Stops configuration, naming the mistake, unless the call is sound, a second call for one
-# name included. Sets <target_var> to the target itself (an alias resolved), <name_var> to
-# the file name, normalized, and <index_var> to the number of names that its earlier calls
-# generate.
-function(_gruvel_check_call target_var name_var index_var target arguments unparsed
-         output_name)
-  if(NOT unparsed STREQUAL "")
-    set(usage "gruvel_target_tables(<target> [OUTPUT_NAME <file name>])")
-    list(GET unparsed 0 unexpected)
-    message(FATAL_ERROR "gruvel_target_tables: unexpected argument \"${unexpected}\"; "
-                        "usage: ${usage}")
-  endif()
+# Stops configuration, naming the mistake, unless the call gruvel_target_tables(ARGN) is
+# sound, a second call for one name included. Sets <target_var> to the target itself (an
+# alias resolved), <name_var> to the file name, normalized, <index_var> to the number of names
+# that its earlier calls generate, and <folder_var> to the folder they go into: <target>_gruvel
+# in its build folder, with a folder for each configuration under a multi-config generator,
+# where each may run a gruvel of its own (one shared file would be rewritten, and its
+# includers recompiled, at every switch of configuration).
+function(_gruvel_check_call target_var name_var index_var folder_var target)
   set(name chartables.c)
-  if("OUTPUT_NAME" IN_LIST arguments)
-    if(output_name STREQUAL "")
-      message(FATAL_ERROR "gruvel_target_tables: OUTPUT_NAME needs a file name; usage: "
-                          "gruvel_target_tables(<target> [OUTPUT_NAME <file name>])")
-    endif()
-    cmake_path(SET name NORMALIZE "${output_name}")
-    if(IS_ABSOLUTE "${output_name}" OR output_name MATCHES "^[/\\\\]" OR name STREQUAL "."
-       OR name MATCHES "^\\.\\.(/|$)" OR name MATCHES "/$")
-      message(FATAL_ERROR "gruvel_target_tables: OUTPUT_NAME ${output_name} must be a relative "
-                          "file name inside the generated folder, such as chartables.c or "
-                          "gen/chartables.c")
-    endif()
+  if(ARGC GREATER 5)
+    _gruvel_output_name(name ${ARGN})
   endif()
-
   if(NOT TARGET ${target})
     message(FATAL_ERROR "gruvel_target_tables: ${target} is not a target")
   endif()
@@ -119,15 +105,51 @@ function(_gruvel_check_call target_var name_var index_var target arguments unpar
   if(imported OR type MATCHES "^(INTERFACE_LIBRARY|UTILITY)$")
     message(FATAL_ERROR "gruvel_target_tables: ${target} compiles no sources of its own")
   endif()
-
   get_property(names TARGET ${target} PROPERTY _gruvel_generated_names)
   if(name IN_LIST names)
     message(FATAL_ERROR "gruvel_target_tables: ${target} already generates ${name}")
   endif()
   list(LENGTH names index)
+
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(folder "${binary_dir}/${target}_gruvel")
+  if(folder MATCHES "#")
+    message(FATAL_ERROR "gruvel_target_tables: the build folder ${binary_dir} has a '#' in "
+                        "its path, and CMake writes no generated file into such a folder: "
+                        "build ${target} in a folder whose path has no '#'")
+  endif()
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(multi_config)
+    string(APPEND folder "/$<CONFIG>")
+  endif()
   set(${target_var} ${target} PARENT_SCOPE)
   set(${name_var} "${name}" PARENT_SCOPE)
   set(${index_var} ${index} PARENT_SCOPE)
+  set(${folder_var} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# Sets <var> to the file name that the arguments after the target, ARGN, give, normalized,
+# and stops configuration where they are not [OUTPUT_NAME <file name>] naming a relative file.
+function(_gruvel_output_name var)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "")
+  set(usage "gruvel_target_tables(<target> [OUTPUT_NAME <file name>])")
+  if(DEFINED arg_UNPARSED_ARGUMENTS)
+    list(GET arg_UNPARSED_ARGUMENTS 0 unexpected)
+    message(FATAL_ERROR "gruvel_target_tables: unexpected argument \"${unexpected}\"; "
+                        "usage: ${usage}")
+  endif()
+  if("${arg_OUTPUT_NAME}" STREQUAL "")
+    message(FATAL_ERROR "gruvel_target_tables: OUTPUT_NAME needs a file name; usage: "
+                        "${usage}")
+  endif()
+  cmake_path(SET name NORMALIZE "${arg_OUTPUT_NAME}")
+  if(IS_ABSOLUTE "${arg_OUTPUT_NAME}" OR arg_OUTPUT_NAME MATCHES "^[/\\\\]" OR name STREQUAL "."
+     OR name MATCHES "^\\.\\.(/|$)" OR name MATCHES "/$")
+    message(FATAL_ERROR "gruvel_target_tables: OUTPUT_NAME ${arg_OUTPUT_NAME} must be a "
+                        "relative file name inside the generated folder, such as chartables.c "
+                        "or gen/chartables.c")
+  endif()
+  set(${var} "${name}" PARENT_SCOPE)
 endfunction()
 
 # Sets <command_var> to the gruvel command line to run, <depends_var> to the file of a gruvel
@@ -502,25 +524,6 @@ function(_gruvel_watch_program var program)
   set(${var} "${sha256}" PARENT_SCOPE)
 endfunction()
 
-# Sets <var> to the folder that the tables of <target> go into: <target>_gruvel in its build
-# folder, with a folder for each configuration under a multi-config generator, where each
-# may run a gruvel of its own: one shared file would be rewritten, and its includers
-# recompiled, at every switch of configuration.
-function(_gruvel_output_folder var target)
-  get_target_property(binary_dir ${target} BINARY_DIR)
-  set(folder "${binary_dir}/${target}_gruvel")
-  if(folder MATCHES "#")
-    message(FATAL_ERROR "gruvel_target_tables: the build folder ${binary_dir} has a '#' in "
-                        "its path, and CMake writes no generated file into such a folder: "
-                        "build ${target} in a folder whose path has no '#'")
-  endif()
-  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-  if(multi_config)
-    string(APPEND folder "/$<CONFIG>")
-  endif()
-  set(${var} "${folder}" PARENT_SCOPE)
-endfunction()
-
 # Adds the rule that writes <folder>/<name>, the <index>th name of <target> counted from 0, by
 # running <command>, after <depends>, and has <target> build it first. The text itself is the
 # rule's output, so a file deleted by hand is made again; Make's .DELETE_ON_ERROR spares it when
@@ -540,50 +543,52 @@ endfunction()
 # CMake process.
 function(_gruvel_add_rule target folder name index command depends sha256)
   set(output "${folder}/${name}")
-  set(comment "Generating ${name} for ${target}")
-  # Ninja looks at the output again after the run: a file left as it was recompiles nothing.
-  # Make does not, and would run the rule again at every build.
-  set(keep_same_text 0)
-  if(CMAKE_GENERATOR MATCHES "Ninja")
-    set(keep_same_text 1)
-  endif()
   # A new gruvel from outside the build changes the SHA-256, and so the command, and both
   # Ninja and CMake's Makefiles run a rule whose command changed, whatever the file times.
   # The command's words are written out in each call below, the output's path quoted, never
-  # kept in a list: a build folder whose path holds a "]" would spoil a list's splitting.
+  # kept in a list: a build folder whose path holds a "]" would spoil a list's splitting. The
+  # script's arguments after the output: 1 where the same text leaves the file untouched, the
+  # SHA-256, and the message to say; "-" stands for an empty argument, which a build tool's
+  # command line would lose.
   if(CMAKE_HOST_UNIX AND CMAKE_GENERATOR MATCHES "^(Unix Makefiles|Ninja|Ninja Multi-Config)$")
     set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.sh")
-    # Make would start a CMake process to print a comment: the script says it instead, and
-    # the empty COMMENT keeps Make from printing a default one. "-" stands for an empty
-    # argument, which a build tool's command line would lose.
-    set(message "${comment}")
-    if(keep_same_text)
-      set(message -)
-    else()
-      set(comment "")
-    endif()
     if(NOT sha256)
       set(sha256 -)
     endif()
-    add_custom_command(OUTPUT "${output}"
-      COMMAND /bin/sh "${run_script}" "${output}" ${keep_same_text} "${sha256}" "${message}"
-              ${command}
-      DEPENDS ${depends} "${run_script}" COMMENT "${comment}" VERBATIM)
+    if(CMAKE_GENERATOR MATCHES "^Ninja")
+      # Ninja looks at the output again after the run: a file left as it was recompiles
+      # nothing.
+      add_custom_command(OUTPUT "${output}"
+        COMMAND /bin/sh "${run_script}" "${output}" 1 "${sha256}" - ${command}
+        DEPENDS ${depends} "${run_script}" COMMENT "Generating ${name} for ${target}"
+        VERBATIM)
+    else()
+      # Make does not, and would run the rule again at every build; and it would start a CMake
+      # process to print a comment, so the script says it, and the empty COMMENT keeps Make
+      # from printing a default one.
+      add_custom_command(OUTPUT "${output}"
+        COMMAND /bin/sh "${run_script}" "${output}" 0 "${sha256}"
+                "Generating ${name} for ${target}" ${command}
+        DEPENDS ${depends} "${run_script}" COMMENT "" VERBATIM)
+    endif()
   else()
     set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.cmake")
+    set(keep_same_text 0)
+    if(CMAKE_GENERATOR MATCHES "Ninja")
+      set(keep_same_text 1)
+    endif()
     list(JOIN command "$<SEMICOLON>" command)
     add_custom_command(OUTPUT "${output}"
       COMMAND "${CMAKE_COMMAND}" "-DGRUVEL_COMMAND=${command}" "-DOUTPUT=${output}"
               "-DKEEP_SAME_TEXT=${keep_same_text}" "-DGRUVEL_SHA256=${sha256}"
               -P "${run_script}"
-      DEPENDS ${depends} "${run_script}" COMMENT "${comment}" VERBATIM)
+      DEPENDS ${depends} "${run_script}" COMMENT "Generating ${name} for ${target}" VERBATIM)
   endif()
   # clean removes the folder, temporary files of killed runs with it.
   set_property(TARGET ${target} APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${folder}")
 
-  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-  get_target_property(binary_dir ${target} BINARY_DIR)
-  if(NOT multi_config AND CMAKE_CURRENT_BINARY_DIR STREQUAL binary_dir)
+  # The one folder of a single-config build, in the target's own directory.
+  if(folder STREQUAL "${CMAKE_CURRENT_BINARY_DIR}/${target}_gruvel")
     # In the target's own directory the rule sits on the target, as a source that is not
     # compiled: a helper target would cost Make one more recursion at every build.
     target_sources(${target} PRIVATE "${output}")
@@ -607,43 +612,31 @@ function(_gruvel_add_rule target folder name index command depends sha256)
   endif()
 endfunction()
 
-# Writes the text that the program wrote at configuration, <text_file> (named for its SHA-256)
-# where there is one, into <folder>/<name> (in each configuration's folder under a
-# multi-config generator) as the rule would: into a temporary file that is renamed into place,
-# so that the file is whole or absent. A file that holds the text already is left as it was,
-# its time too, so that a new configure recompiles nothing.
-function(_gruvel_place_text folder name text_file)
-  if(text_file STREQUAL "")
+# Writes the text that the program wrote at configuration, <text_file> (named for its SHA-256),
+# into <output> (into each configuration's under a multi-config generator) as the rule would:
+# into a temporary file that is renamed into place, so that the file is whole or absent. A file
+# that holds the text already is left as it was, its time too, so that a new configure
+# recompiles nothing.
+function(_gruvel_place_text output text_file)
+  if(output MATCHES "\\$<CONFIG>")
+    foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES)
+      string(REPLACE "$<CONFIG>" "${config}" config_output "${output}")
+      _gruvel_place_text("${config_output}" "${text_file}")
+    endforeach()
     return()
   endif()
-  set(outputs "${folder}/${name}")
-  if(folder MATCHES "\\$<CONFIG>")
-    set(outputs "")
-    foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES)
-      string(REPLACE "$<CONFIG>" "${config}" config_folder "${folder}")
-      list(APPEND outputs "${config_folder}/${name}")
-    endforeach()
+  if(EXISTS "${output}")
+    cmake_path(GET text_file STEM text_sha256)
+    file(SHA256 "${output}" output_sha256)
+    if(output_sha256 STREQUAL text_sha256)
+      return()
+    endif()
   endif()
-  foreach(output IN LISTS outputs)
-    if(EXISTS "${output}")
-      cmake_path(GET text_file STEM text_sha256)
-      file(SHA256 "${output}" output_sha256)
-      if(output_sha256 STREQUAL text_sha256)
-        continue()
-      endif()
-    endif()
-    # One configure at a time writes a build folder: the name needs no number of its own.
-    set(partial "${output}.configure.partial")
-    if(CMAKE_VERSION VERSION_LESS 3.21)
-      # CMake 3.20 has no file(COPY_FILE); configure_file() makes the folder too.
-      configure_file("${text_file}" "${partial}" COPYONLY)
-    else()
-      cmake_path(GET partial PARENT_PATH partial_folder)
-      file(MAKE_DIRECTORY "${partial_folder}")
-      file(COPY_FILE "${text_file}" "${partial}")
-    endif()
-    file(RENAME "${partial}" "${output}")
-  endforeach()
+  # One configure at a time writes a build folder: the name needs no number of its own.
+  # file(WRITE) makes the folder too.
+  file(READ "${text_file}" text)
+  file(WRITE "${output}.configure.partial" "${text}")
+  file(RENAME "${output}.configure.partial" "${output}")
 endfunction()
 
 # Puts <folder> first on the private include path of <target>. GCC and Clang search -iquote
@@ -654,25 +647,48 @@ function(_gruvel_put_folder_first target folder)
   target_include_directories(${target} BEFORE PRIVATE "${folder}")
   # The options are the same for every call but the folder, and a language enabled after an
   # earlier call may change them.
-  set(key "${CMAKE_C_COMPILER_FRONTEND_VARIANT}|${CMAKE_CXX_COMPILER_FRONTEND_VARIANT}|"
-          "${CMAKE_OBJC_COMPILER_FRONTEND_VARIANT}|${CMAKE_OBJCXX_COMPILER_FRONTEND_VARIANT}")
+  set(key "${CMAKE_C_COMPILER_ID}|${CMAKE_CXX_COMPILER_ID}|${CMAKE_OBJC_COMPILER_ID}|"
+          "${CMAKE_OBJCXX_COMPILER_ID}|${CMAKE_C_COMPILER_FRONTEND_VARIANT}|"
+          "${CMAKE_CXX_COMPILER_FRONTEND_VARIANT}|${CMAKE_OBJC_COMPILER_FRONTEND_VARIANT}|"
+          "${CMAKE_OBJCXX_COMPILER_FRONTEND_VARIANT}")
   get_property(options_key GLOBAL PROPERTY _gruvel_iquote_key)
   if(NOT options_key STREQUAL key)
-    set(options "")
-    foreach(language IN ITEMS C CXX OBJC OBJCXX)
-      set(iquote "-iquote")
-      if(CMAKE_${language}_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
-        set(iquote "/clang:-iquote")
-      endif()
-      list(APPEND options
-           "$<$<COMPILE_LANG_AND_ID:${language},GNU,Clang,AppleClang>:${iquote}<folder>>")
-    endforeach()
+    _gruvel_iquote_options(options)
     set_property(GLOBAL PROPERTY _gruvel_iquote_key "${key}")
     set_property(GLOBAL PROPERTY _gruvel_iquote_options "${options}")
   endif()
   get_property(options GLOBAL PROPERTY _gruvel_iquote_options)
   string(REPLACE "<folder>" "${folder}" options "${options}")
   target_compile_options(${target} BEFORE PRIVATE ${options})
+endfunction()
+
+# Sets <var> to the compile options that name a folder, written <folder>, with -iquote for
+# the languages whose compiler takes it, in the form it takes. Where every language enabled now of
+# C, C++, Objective-C and Objective-C++ is compiled by GCC or Clang, all in one form, that is
+# one option for those four, which costs a configure less than one for each, and a language
+# of the four enabled later is taken to be compiled alike; else each language's compiler is
+# asked, as the build is generated.
+function(_gruvel_iquote_options var)
+  set(forms "")
+  set(languages "")
+  foreach(language IN ITEMS C CXX OBJC OBJCXX)
+    set(form -iquote)
+    if(CMAKE_${language}_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
+      set(form /clang:-iquote)
+    endif()
+    set(options_${language} "$<$<COMPILE_LANG_AND_ID:${language},GNU,Clang,AppleClang>:${form}<folder>>")
+    if(CMAKE_${language}_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$")
+      list(APPEND forms ${form})
+    elseif(CMAKE_${language}_COMPILER_LOADED)
+      list(APPEND forms none)
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES forms)
+  if(forms STREQUAL "-iquote" OR forms STREQUAL "/clang:-iquote")
+    set(${var} "$<$<COMPILE_LANGUAGE:C,CXX,OBJC,OBJCXX>:${forms}<folder>>" PARENT_SCOPE)
+  else()
+    set(${var} ${options_C} ${options_CXX} ${options_OBJC} ${options_OBJCXX} PARENT_SCOPE)
+  endif()
 endfunction()
 
 cmake_policy(POP)
