@@ -27,26 +27,20 @@ endfunction()
 # modes: mkdir(2) applies the umask to every folder that install() makes, so a
 # `sudo cmake --install` under umask 077 would leave the package to root alone. The folders
 # missing before the install are noted first and opened last; those already there are left
-# as they were. The prefix is the one of the install, known only then.
-set(folders "")
-foreach(folder IN ITEMS "${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_MANDIR}/man1"
-                        "${CMAKE_INSTALL_DOCDIR}"
-                        "${GRUVEL_INSTALL_CMAKEDIR}" "${GRUVEL_INSTALL_PKGCONFIGDIR}")
-  _gruvel_full_folder(folder "${folder}" "\${CMAKE_INSTALL_PREFIX}")
-  string(APPEND folders " \"${folder}\"")
-endforeach()
-install(CODE "set(_gruvel_made_folders \"\")
-foreach(folder IN ITEMS ${folders})
-  set(path \"\$ENV{DESTDIR}\${folder}\")
-  cmake_path(NORMAL_PATH path)
-  while(NOT EXISTS \"\${path}\")
-    list(APPEND _gruvel_made_folders \"\${path}\")
-    cmake_path(GET path PARENT_PATH path)
-  endwhile()
-endforeach()")
+# as they were. Each install() below goes through _gruvel_install_into(), which notes its
+# folder, and the note is written once all are known, into the script that the install runs
+# first. The prefix is the one of the install, known only then.
+install(CODE "include(\"${PROJECT_BINARY_DIR}/gruvel_note_install_folders.cmake\")")
 
-install(TARGETS gruvel EXPORT gruvel-targets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(EXPORT gruvel-targets NAMESPACE gruvel:: DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
+# _gruvel_install_into(<folder> <install() arguments before DESTINATION>)
+function(_gruvel_install_into folder)
+  install(${ARGN} DESTINATION "${folder}")
+  _gruvel_full_folder(folder "${folder}" "\${CMAKE_INSTALL_PREFIX}")
+  set_property(DIRECTORY APPEND PROPERTY _gruvel_install_folders "${folder}")
+endfunction()
+
+_gruvel_install_into("${CMAKE_INSTALL_BINDIR}" TARGETS gruvel EXPORT gruvel-targets RUNTIME)
+_gruvel_install_into("${GRUVEL_INSTALL_CMAKEDIR}" EXPORT gruvel-targets NAMESPACE gruvel::)
 
 configure_package_config_file(cmake/gruvel-config.cmake.in
   "${PROJECT_BINARY_DIR}/gruvel-config.cmake"
@@ -55,19 +49,18 @@ configure_package_config_file(cmake/gruvel-config.cmake.in
 write_basic_package_version_file("${PROJECT_BINARY_DIR}/gruvel-config-version.cmake"
   COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
 
-install(FILES
+_gruvel_install_into("${GRUVEL_INSTALL_CMAKEDIR}" FILES
   "${PROJECT_BINARY_DIR}/gruvel-config.cmake"
   "${PROJECT_BINARY_DIR}/gruvel-config-version.cmake"
   cmake/gruvel_target_tables.cmake
   cmake/gruvel_one_build.cmake
   cmake/gruvel_shadow_check.cmake
   cmake/gruvel_run.cmake
-  cmake/gruvel_run.sh
-  DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
-install(FILES "${PROJECT_BINARY_DIR}/doc/gruvel.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  cmake/gruvel_run.sh)
+_gruvel_install_into("${CMAKE_INSTALL_MANDIR}/man1" FILES "${PROJECT_BINARY_DIR}/doc/gruvel.1")
 # The integrator's contract, which the function file names, as distributions ship a package's
 # documents.
-install(FILES doc/integration.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+_gruvel_install_into("${CMAKE_INSTALL_DOCDIR}" FILES doc/integration.md)
 
 # gruvel.pc finds the prefix from its own folder, so it stays right when the prefix is moved
 # or installed elsewhere.
@@ -103,7 +96,7 @@ elseif(program_dir STREQUAL "")
 endif()
 _gruvel_full_folder(GRUVEL_PC_BINDIR "${program_dir}" "\${prefix}")
 configure_file(cmake/gruvel.pc.in "${PROJECT_BINARY_DIR}/gruvel.pc" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/gruvel.pc" DESTINATION "${GRUVEL_INSTALL_PKGCONFIGDIR}")
+_gruvel_install_into("${GRUVEL_INSTALL_PKGCONFIGDIR}" FILES "${PROJECT_BINARY_DIR}/gruvel.pc")
 
 # gruvel_program.cmake tells gruvel_target_tables() beside it where the program is when no
 # config of this package defines gruvel::gruvel (a package manager's own config, with an
@@ -124,8 +117,23 @@ file(WRITE "${PROJECT_BINARY_DIR}/gruvel_program.cmake"
 set(_gruvel_layout_folders [==[${module_folders}]==])
 set(_gruvel_layout_program [==[${recorded_program}]==])
 ")
-install(FILES "${PROJECT_BINARY_DIR}/gruvel_program.cmake" DESTINATION "${GRUVEL_INSTALL_CMAKEDIR}")
+_gruvel_install_into("${GRUVEL_INSTALL_CMAKEDIR}" FILES "${PROJECT_BINARY_DIR}/gruvel_program.cmake")
 
+get_property(folders DIRECTORY PROPERTY _gruvel_install_folders)
+list(REMOVE_DUPLICATES folders)
+list(JOIN folders "\" \"" folders)
+file(WRITE "${PROJECT_BINARY_DIR}/gruvel_note_install_folders.cmake"
+     "# The folders that the install of gruvel writes into, and those of them missing yet.
+set(_gruvel_made_folders \"\")
+foreach(folder IN ITEMS \"${folders}\")
+  set(path \"\$ENV{DESTDIR}\${folder}\")
+  cmake_path(NORMAL_PATH path)
+  while(NOT EXISTS \"\${path}\")
+    list(APPEND _gruvel_made_folders \"\${path}\")
+    cmake_path(GET path PARENT_PATH path)
+  endwhile()
+endforeach()
+")
 install(CODE "if(_gruvel_made_folders)
   file(CHMOD \${_gruvel_made_folders} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE
        OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
