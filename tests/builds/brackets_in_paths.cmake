@@ -18,7 +18,7 @@ copy_gruvel_sources("${gruvel_source}")
 foreach(route IN ITEMS package sources)
   set(sources_options "")
   if(route STREQUAL "sources")
-    set(sources_options "-DGRUVEL_SOURCE_DIR=${gruvel_source}" -DZELK_ADD_GRUVEL=add_subdirectory
+    set(sources_options "-DGRUVEL_SOURCE_DIR=${gruvel_source}" -DGRUVEL_ROUTE=add_subdirectory
                         -DZELK_FIND_GRUVEL_TOO=ON "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
   endif()
   set(bin "${WORK}/build]]${route}")

@@ -16,15 +16,15 @@
 # its tables, which check_tables finds right, and a configuration built before, or built
 # again, runs nothing: under Make, strace among TOOLS shows what it starts. The hooks run in
 # this script's scope: bin (the build folder), gruvel_source (the copy of gruvel's sources,
-# with GRUVEL_FROM), GENERATOR, CONSUMER_CMAKE and the helpers of support/.
+# with GRUVEL_ROUTE), GENERATOR, CONSUMER_CMAKE and the helpers of support/.
 #
 # Run as support/check.cmake says, with its own settings
 #   -DCASE=<case> [-DVARIANT=<variant>] -DGENERATOR=<generator>
-#   [-DGRUVEL_FROM=add_subdirectory|FetchContent]
+#   [-DGRUVEL_ROUTE=add_subdirectory|FetchContent]
 #   [-DCONSUMER_CMAKE=<cmake>] [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>]
 #   [-DBUILD_FOLDER=<name>]
 #
-# GRUVEL_FROM takes gruvel's sources in from a copy of GRUVEL_SOURCE, else the install in
+# GRUVEL_ROUTE takes gruvel's sources in from a copy of GRUVEL_SOURCE, else the install in
 # PREFIX is found; the install is on CMAKE_PREFIX_PATH either way. CONSUMER_CMAKE configures
 # and builds, the running CMake when not given. OPTIONS come last on the configure line, so
 # that they win. CONFIGS is for a multi-config generator. The build folder is WORK/build, or

@@ -13,7 +13,7 @@ start_test()
 
 set(gruvel_source "${WORK}/gruvel_source")
 copy_gruvel_sources("${gruvel_source}")
-set(sources "-DGRUVEL_SOURCE_DIR=${gruvel_source}" -DZELK_ADD_GRUVEL=add_subdirectory
+set(sources "-DGRUVEL_SOURCE_DIR=${gruvel_source}" -DGRUVEL_ROUTE=add_subdirectory
             "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
 set(package -UGRUVEL_SOURCE_DIR)
 

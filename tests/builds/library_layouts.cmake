@@ -1,6 +1,6 @@
 # The consumer case library_layouts (one source list as a shared, a static, an object and two
 # Unity libraries, and a library that shares a source and makes no call) under GENERATOR,
-# against the installed gruvel or, with GRUVEL_FROM, gruvel's sources. Built fresh RUNS
+# against the installed gruvel or, with GRUVEL_ROUTE, gruvel's sources. Built fresh RUNS
 # times at -j16, each build must succeed, generate each library's tables once (with the
 # installed gruvel, configuration has put them in place already, and Make generates none),
 # and check every array. Ninja Multi-Config builds every configuration at once, each from the build
@@ -9,7 +9,7 @@
 # library that makes no call, built alone in a fresh build folder, runs nothing of gruvel's.
 #
 # Run as support/check.cmake says, with its own settings
-#   -DGENERATOR=<generator> [-DGRUVEL_FROM=add_subdirectory] [-DRUNS=<count>]
+#   -DGENERATOR=<generator> [-DGRUVEL_ROUTE=add_subdirectory] [-DRUNS=<count>]
 #   [-DCONSUMER_CMAKE=<cmake>]
 # CONSUMER_CMAKE configures and builds, the running CMake when not given.
 
@@ -50,7 +50,7 @@ endfunction()
 # configuration's folder: Make's build then generates none, Ninja's each once, and leaves
 # them as they were.
 set(configured_folders "")
-if(NOT GRUVEL_FROM)
+if(NOT GRUVEL_ROUTE)
   run(result text "${PREFIX}/bin/gruvel")
   foreach(caller IN LISTS callers)
     if(configs)

@@ -29,16 +29,16 @@ function(check_consumer_tables bin what)
   check("${what}: the tables are wrong:\n${output}" result EQUAL 0)
 endfunction()
 
-# consumer_route(<options var>): the configure options that bring gruvel in as GRUVEL_FROM
+# consumer_route(<options var>): the configure options that bring gruvel in as GRUVEL_ROUTE
 # says: a copy of gruvel's sources in WORK/gruvel_source, taken in that way (add_subdirectory
 # or FetchContent), where it is set; else the install in PREFIX, which is on the prefix path
 # either way.
 function(consumer_route var)
   set(options "-DCMAKE_PREFIX_PATH=${PREFIX}")
-  if(GRUVEL_FROM)
+  if(GRUVEL_ROUTE)
     copy_gruvel_sources("${WORK}/gruvel_source")
     list(APPEND options "-DGRUVEL_SOURCE_DIR=${WORK}/gruvel_source"
-                        "-DZELK_ADD_GRUVEL=${GRUVEL_FROM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+                        "-DGRUVEL_ROUTE=${GRUVEL_ROUTE}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
                         "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
   endif()
   set(${var} "${options}" PARENT_SCOPE)

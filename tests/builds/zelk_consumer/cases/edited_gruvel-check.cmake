@@ -1,4 +1,4 @@
-# After the builds: gruvel's sources edited twice (GRUVEL_FROM must be given).
+# After the builds: gruvel's sources edited twice (GRUVEL_ROUTE must be given).
 # An edit that leaves the text as it was rebuilds gruvel and runs it once, leaving no
 # temporary file, and under Ninja, which sees the file left as it was, recompiles nothing;
 # one that changes the text recompiles zelk.c. Either way the build after runs nothing.
