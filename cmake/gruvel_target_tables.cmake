@@ -72,13 +72,42 @@ function(gruvel_target_tables target)
     set_property(TARGET ${target} PROPERTY _gruvel_generated_folder "${folder}")
     set_property(GLOBAL APPEND PROPERTY _gruvel_targets ${target})
   endif()
-  _gruvel_program(command depends sha256 text_file)
-  _gruvel_add_rule(${target} "${folder}" "${name}" ${index} "${command}" "${depends}"
-                   "${sha256}")
-  if(text_file)
-    _gruvel_place_text("${folder}/${name}" "${text_file}")
+  # What is the same for the calls that follow, kept for them in variables _gruvel_memo_* of
+  # the calling scope, which cost a call nothing to read: the program, the same for every call
+  # with the same GRUVEL_EXECUTABLE, emulator and gruvel::gruvel (one in a directory, once
+  # defined), and the options that go with the generated folder, the same for the same
+  # compilers.
+  set(program_for
+      "${CMAKE_CURRENT_BINARY_DIR}|${GRUVEL_EXECUTABLE}|${CMAKE_CROSSCOMPILING_EMULATOR}")
+  if(NOT TARGET gruvel::gruvel)
+    # Nothing is kept: a gruvel::gruvel defined later is the one that the next call runs.
+    _gruvel_program(_gruvel_memo_command _gruvel_memo_depends _gruvel_memo_sha256
+                    _gruvel_memo_text_file)
+  elseif(NOT "${_gruvel_memo_program_for}" STREQUAL program_for)
+    _gruvel_program(_gruvel_memo_command _gruvel_memo_depends _gruvel_memo_sha256
+                    _gruvel_memo_text_file)
+    set(_gruvel_memo_program_for "${program_for}" PARENT_SCOPE)
+    set(_gruvel_memo_command "${_gruvel_memo_command}" PARENT_SCOPE)
+    set(_gruvel_memo_depends "${_gruvel_memo_depends}" PARENT_SCOPE)
+    set(_gruvel_memo_sha256 "${_gruvel_memo_sha256}" PARENT_SCOPE)
+    set(_gruvel_memo_text_file "${_gruvel_memo_text_file}" PARENT_SCOPE)
   endif()
-  _gruvel_put_folder_first(${target} "${folder}")
+  set(compilers "${CMAKE_C_COMPILER_ID}|${CMAKE_CXX_COMPILER_ID}|${CMAKE_OBJC_COMPILER_ID}|"
+                "${CMAKE_OBJCXX_COMPILER_ID}|${CMAKE_C_COMPILER_FRONTEND_VARIANT}|"
+                "${CMAKE_CXX_COMPILER_FRONTEND_VARIANT}|${CMAKE_OBJC_COMPILER_FRONTEND_VARIANT}|"
+                "${CMAKE_OBJCXX_COMPILER_FRONTEND_VARIANT}")
+  if(NOT "${_gruvel_memo_options_for}" STREQUAL "${compilers}")
+    _gruvel_iquote_options(_gruvel_memo_options)
+    set(_gruvel_memo_options_for "${compilers}" PARENT_SCOPE)
+    set(_gruvel_memo_options "${_gruvel_memo_options}" PARENT_SCOPE)
+  endif()
+
+  _gruvel_add_rule(${target} "${folder}" "${name}" ${index} "${_gruvel_memo_command}"
+                   "${_gruvel_memo_depends}" "${_gruvel_memo_sha256}")
+  if(_gruvel_memo_text_file)
+    _gruvel_place_text("${folder}/${name}" "${_gruvel_memo_text_file}")
+  endif()
+  _gruvel_put_folder_first(${target} "${folder}" "${_gruvel_memo_options}")
 endfunction()
 
 # Stops configuration, naming the mistake, unless the call gruvel_target_tables(ARGN) is
@@ -639,25 +668,13 @@ function(_gruvel_place_text output text_file)
   file(RENAME "${output}.configure.partial" "${output}")
 endfunction()
 
-# Puts <folder> first on the private include path of <target>. GCC and Clang search -iquote
-# folders for a quoted #include before every -I folder, so no folder that the target gets
-# later, from anywhere, can put another file of this name first. clang-cl, whose id is Clang
-# too, takes it as /clang:-iquote; MSVC has nothing like it.
-function(_gruvel_put_folder_first target folder)
+# Puts <folder> first on the private include path of <target>, and names it in the compile
+# <options> of _gruvel_iquote_options(). GCC and Clang search -iquote folders for a quoted
+# #include before every -I folder, so no folder that the target gets later, from anywhere, can
+# put another file of this name first. clang-cl, whose id is Clang too, takes it as
+# /clang:-iquote; MSVC has nothing like it.
+function(_gruvel_put_folder_first target folder options)
   target_include_directories(${target} BEFORE PRIVATE "${folder}")
-  # The options are the same for every call but the folder, and a language enabled after an
-  # earlier call may change them.
-  set(key "${CMAKE_C_COMPILER_ID}|${CMAKE_CXX_COMPILER_ID}|${CMAKE_OBJC_COMPILER_ID}|"
-          "${CMAKE_OBJCXX_COMPILER_ID}|${CMAKE_C_COMPILER_FRONTEND_VARIANT}|"
-          "${CMAKE_CXX_COMPILER_FRONTEND_VARIANT}|${CMAKE_OBJC_COMPILER_FRONTEND_VARIANT}|"
-          "${CMAKE_OBJCXX_COMPILER_FRONTEND_VARIANT}")
-  get_property(options_key GLOBAL PROPERTY _gruvel_iquote_key)
-  if(NOT options_key STREQUAL key)
-    _gruvel_iquote_options(options)
-    set_property(GLOBAL PROPERTY _gruvel_iquote_key "${key}")
-    set_property(GLOBAL PROPERTY _gruvel_iquote_options "${options}")
-  endif()
-  get_property(options GLOBAL PROPERTY _gruvel_iquote_options)
   string(REPLACE "<folder>" "${folder}" options "${options}")
   target_compile_options(${target} BEFORE PRIVATE ${options})
 endfunction()
