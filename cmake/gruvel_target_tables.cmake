@@ -79,18 +79,18 @@ function(gruvel_target_tables target)
   # compilers.
   set(program_for
       "${CMAKE_CURRENT_BINARY_DIR}|${GRUVEL_EXECUTABLE}|${CMAKE_CROSSCOMPILING_EMULATOR}")
-  if(NOT TARGET gruvel::gruvel)
-    # Nothing is kept: a gruvel::gruvel defined later is the one that the next call runs.
+  if(NOT TARGET gruvel::gruvel OR NOT "${_gruvel_memo_program_for}" STREQUAL program_for)
     _gruvel_program(_gruvel_memo_command _gruvel_memo_depends _gruvel_memo_sha256
                     _gruvel_memo_text_file)
-  elseif(NOT "${_gruvel_memo_program_for}" STREQUAL program_for)
-    _gruvel_program(_gruvel_memo_command _gruvel_memo_depends _gruvel_memo_sha256
-                    _gruvel_memo_text_file)
-    set(_gruvel_memo_program_for "${program_for}" PARENT_SCOPE)
-    set(_gruvel_memo_command "${_gruvel_memo_command}" PARENT_SCOPE)
-    set(_gruvel_memo_depends "${_gruvel_memo_depends}" PARENT_SCOPE)
-    set(_gruvel_memo_sha256 "${_gruvel_memo_sha256}" PARENT_SCOPE)
-    set(_gruvel_memo_text_file "${_gruvel_memo_text_file}" PARENT_SCOPE)
+    # Nothing is kept where no gruvel::gruvel is defined yet: one defined later is the one
+    # that the next call runs.
+    if(TARGET gruvel::gruvel)
+      set(_gruvel_memo_program_for "${program_for}" PARENT_SCOPE)
+      set(_gruvel_memo_command "${_gruvel_memo_command}" PARENT_SCOPE)
+      set(_gruvel_memo_depends "${_gruvel_memo_depends}" PARENT_SCOPE)
+      set(_gruvel_memo_sha256 "${_gruvel_memo_sha256}" PARENT_SCOPE)
+      set(_gruvel_memo_text_file "${_gruvel_memo_text_file}" PARENT_SCOPE)
+    endif()
   endif()
   set(compilers "${CMAKE_C_COMPILER_ID}|${CMAKE_CXX_COMPILER_ID}|${CMAKE_OBJC_COMPILER_ID}|"
                 "${CMAKE_OBJCXX_COMPILER_ID}|${CMAKE_C_COMPILER_FRONTEND_VARIANT}|"
