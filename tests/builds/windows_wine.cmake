@@ -22,6 +22,9 @@ set(gruvel_exe "${build}/gruvel/gruvel.exe")
 set(ENV{WINEPREFIX} "${WORK}/wineprefix")
 set(ENV{WINEDEBUG} "-all")
 run(result output "${GRUVEL_TOOL_wine}" wineboot --init)
+# The server that the boot started lingers, then exits; a program started as it goes fails to
+# reach it ("wine client error:104"), so the next one starts once it has gone.
+run(result output "${GRUVEL_TOOL_wineserver}" -w)
 
 execute_process(COMMAND "${PREFIX}/bin/gruvel" OUTPUT_FILE "${WORK}/native.c")
 # Through a file, compared as hexadecimal: CMake's strings drop carriage returns.
