@@ -43,3 +43,12 @@ function(consumer_route var)
   endif()
   set(${var} "${options}" PARENT_SCOPE)
 endfunction()
+
+# check_rule_runs(<build dir> <target> <program>): counts a failure unless the rule that writes
+# the tables of <target> (its first name) runs <program>, as Ninja's build file in <build dir>
+# has it.
+function(check_rule_runs bin target program)
+  file(STRINGS "${bin}/build.ninja" command REGEX "COMMAND = .*/${target}_gruvel/chartables\\.c ")
+  string(FIND "${command}" " ${program}" at REVERSE)
+  check("the rule for ${target} runs '${command}', want ${program}" at GREATER -1)
+endfunction()
