@@ -272,7 +272,8 @@ function(_gruvel_find_program command_var depends_var sha256_var text_file_var)
     _gruvel_tables_fault(fault "${configure_command}" text)
     if(NOT fault)
       string(SHA256 text_sha256 "${text}")
-      # Copied from a file into each call's place, which costs less than writing the text.
+      # Kept in a file named for its SHA-256, which each call's placing reads: the name tells
+      # whether a file in place holds it already, and no call carries the text itself.
       set(text_file "${CMAKE_BINARY_DIR}/CMakeFiles/gruvel/${text_sha256}.c")
       if(NOT EXISTS "${text_file}")
         file(WRITE "${text_file}" "${text}")
