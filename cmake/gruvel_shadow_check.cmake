@@ -15,8 +15,9 @@ endfunction()
 # Stops configuration when a file of a name that <target> generates stands where a quoted
 # #include from one of its sources finds it before the generated one. The places are looked
 # at in the order a compiler searches them, and the first file found is named. What a target
-# has is read once for all its names; what its sources share (their folder) once for all of
-# them, so that a target of many sources in one folder costs little more than one of a few.
+# has is read once for all its names, and the folder that its sources share once for all of
+# them; only each source's own include folders are read source by source, as CMake reads a
+# source's property for one source at a time.
 function(_gruvel_check_shadowing target)
   get_property(names TARGET ${target} PROPERTY _gruvel_generated_names)
   get_property(generated_dir TARGET ${target} PROPERTY _gruvel_generated_folder)
