@@ -50,14 +50,28 @@ function(_gruvel_check_shadowing target)
       endif()
     endforeach()
   endforeach()
-  foreach(source path IN ZIP_LISTS sources paths)
-    get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target} INCLUDE_DIRECTORIES)
-    if(includes)
-      _gruvel_include_folders(source_folders "${source_dir}" "" ${includes})
-      _gruvel_find_shadow(places "${names}" "in an include folder of ${source}"
-                          ${source_folders})
-    endif()
-  endforeach()
+  # A target of the top directory, where this runs, has its sources named as they are given,
+  # which costs a third of naming them by full path in the target's directory.
+  if(source_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      get_source_file_property(includes "${source}" INCLUDE_DIRECTORIES)
+      if(includes)
+        _gruvel_include_folders(source_folders "${source_dir}" "" ${includes})
+        _gruvel_find_shadow(places "${names}" "in an include folder of ${source}"
+                            ${source_folders})
+      endif()
+    endforeach()
+  else()
+    foreach(source path IN ZIP_LISTS sources paths)
+      get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target}
+                               INCLUDE_DIRECTORIES)
+      if(includes)
+        _gruvel_include_folders(source_folders "${source_dir}" "" ${includes})
+        _gruvel_find_shadow(places "${names}" "in an include folder of ${source}"
+                            ${source_folders})
+      endif()
+    endforeach()
+  endif()
 
   # CMAKE_INCLUDE_CURRENT_DIR puts these two ahead of every include folder of the target.
   get_property(directory GLOBAL PROPERTY "_gruvel_directory ${source_dir}")

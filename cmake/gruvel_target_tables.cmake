@@ -272,8 +272,9 @@ function(_gruvel_find_program command_var depends_var sha256_var text_file_var)
     _gruvel_tables_fault(fault "${configure_command}" text)
     if(NOT fault)
       string(SHA256 text_sha256 "${text}")
-      # Kept in a file named for its SHA-256, which each call's placing reads: the name tells
-      # whether a file in place holds it already, and no call carries the text itself.
+      # Kept in a file named for its SHA-256, which each call copies into its place: a copy
+      # costs less than writing the text, and the name tells whether a file in place holds it
+      # already.
       set(text_file "${CMAKE_BINARY_DIR}/CMakeFiles/gruvel/${text_sha256}.c")
       if(NOT EXISTS "${text_file}")
         file(WRITE "${text_file}" "${text}")
@@ -663,9 +664,14 @@ function(_gruvel_place_text output text_file)
     endif()
   endif()
   # One configure at a time writes a build folder: the name needs no number of its own.
-  # file(WRITE) makes the folder too.
-  file(READ "${text_file}" text)
-  file(WRITE "${output}.configure.partial" "${text}")
+  if(CMAKE_VERSION VERSION_LESS 3.21)
+    # CMake 3.20 has no file(COPY_FILE); configure_file() makes the folder too.
+    configure_file("${text_file}" "${output}.configure.partial" COPYONLY)
+  else()
+    cmake_path(GET output PARENT_PATH folder)
+    file(MAKE_DIRECTORY "${folder}")
+    file(COPY_FILE "${text_file}" "${output}.configure.partial")
+  endif()
   file(RENAME "${output}.configure.partial" "${output}")
 endfunction()
 
