@@ -50,15 +50,13 @@ function(_gruvel_check_shadowing target)
       endif()
     endforeach()
   endforeach()
-  # A target of the top directory, where this runs, has its sources named as they are given,
-  # which costs a third of naming them by full path in the target's directory.
+  # A target of the top directory, where this runs, has its sources looked up as they are
+  # given, which costs a third of looking each up by full path in the target's directory.
   if(source_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
     foreach(source IN LISTS sources)
       get_source_file_property(includes "${source}" INCLUDE_DIRECTORIES)
       if(includes)
-        _gruvel_include_folders(source_folders "${source_dir}" "" ${includes})
-        _gruvel_find_shadow(places "${names}" "in an include folder of ${source}"
-                            ${source_folders})
+        _gruvel_find_source_shadow(places "${names}" "${source_dir}" "${source}" ${includes})
       endif()
     endforeach()
   else()
@@ -66,9 +64,7 @@ function(_gruvel_check_shadowing target)
       get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target}
                                INCLUDE_DIRECTORIES)
       if(includes)
-        _gruvel_include_folders(source_folders "${source_dir}" "" ${includes})
-        _gruvel_find_shadow(places "${names}" "in an include folder of ${source}"
-                            ${source_folders})
+        _gruvel_find_source_shadow(places "${names}" "${source_dir}" "${source}" ${includes})
       endif()
     endforeach()
   endif()
@@ -160,6 +156,15 @@ function(_gruvel_include_folders var base_dir stop_at)
     endforeach()
   endforeach()
   set(${var} "${folders}" PARENT_SCOPE)
+endfunction()
+
+# Appends to <places_var>, as _gruvel_find_shadow() does, the files of the <names> in the
+# include folders ARGN of <source>, a source of a target in <source_dir>.
+function(_gruvel_find_source_shadow places_var names source_dir source)
+  set(places "${${places_var}}")
+  _gruvel_include_folders(folders "${source_dir}" "" ${ARGN})
+  _gruvel_find_shadow(places "${names}" "in an include folder of ${source}" ${folders})
+  set(${places_var} "${places}" PARENT_SCOPE)
 endfunction()
 
 # Appends "<name>|<file> stands <where>" to <places_var> for each <folder>, made normal, and

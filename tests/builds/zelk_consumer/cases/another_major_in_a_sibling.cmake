@@ -4,17 +4,6 @@
 zelk_find_gruvel()
 zelk_add_check_tables()
 gruvel_target_tables(check_tables)
-# gruvel 2.0.0: a copy of the installed one, its version made 2.0.0.
-set(prefix_2 "${CMAKE_CURRENT_BINARY_DIR}/gruvel_2")
-file(COPY "${CMAKE_PREFIX_PATH}/bin" "${CMAKE_PREFIX_PATH}/share" DESTINATION "${prefix_2}")
-set(package_2 "${prefix_2}/share/cmake/gruvel")
-file(STRINGS "${package_2}/gruvel-config-version.cmake" version
-     REGEX "^set\\(PACKAGE_VERSION \"[0-9.]+\"\\)")
-string(REGEX MATCH "[0-9][0-9.]+" version "${version}")
-foreach(file IN ITEMS gruvel-config.cmake gruvel-config-version.cmake)
-  file(READ "${package_2}/${file}" text)
-  string(REPLACE "${version}" "2.0.0" text "${text}")
-  file(WRITE "${package_2}/${file}" "${text}")
-endforeach()
+zelk_package_of_version(package_2 2.0.0)
 zelk_sibling_library(b
   "find_package(gruvel 2.0 CONFIG REQUIRED PATHS [[${package_2}]] NO_DEFAULT_PATH)")

@@ -2,15 +2,8 @@
 # it, that finds an install of gruvel 1.2.0, whose package makes the gruvel::gruvel it finds
 # global. The build configures with one gruvel: below, the child's calls run the program the
 # parent found, as a child that finds a later release does; beside, each runs its own.
-set(prefix "${CMAKE_CURRENT_BINARY_DIR}/gruvel_1_2_0")
-file(COPY "${CMAKE_PREFIX_PATH}/bin" "${CMAKE_PREFIX_PATH}/share" DESTINATION "${prefix}")
-set(package "${prefix}/share/cmake/gruvel")
-file(STRINGS "${package}/gruvel-config-version.cmake" version
-     REGEX "^set\\(PACKAGE_VERSION \"[0-9.]+\"\\)")
-string(REGEX MATCH "[0-9][0-9.]+" version "${version}")
-file(READ "${package}/gruvel-config-version.cmake" text)
-string(REPLACE "${version}" "1.2.0" text "${text}")
-file(WRITE "${package}/gruvel-config-version.cmake" "${text}")
+zelk_package_of_version(package 1.2.0)
+# With 1.2.0's own config file.
 configure_file(gruvel_1_2_0_config.cmake.in "${package}/gruvel-config.cmake" @ONLY)
 
 set(find_1_2_0 "find_package(gruvel 1.2.0 EXACT CONFIG REQUIRED PATHS [[${package}]]
