@@ -1,5 +1,5 @@
 # One build of the zelk consumer: the case zelk_consumer/cases/<CASE>.cmake, with the
-# generator, gruvel's route and CMake that its line in tests/builds/CMakeLists.txt names. As
+# generator, gruvel's route and CMake that its line in zelk_consumer/cases/table.cmake names. As
 # CMake's RunCMake tests, a case may have beside it, each optional:
 #
 #   <CASE>-configure-stops.txt      configuration must stop with a message that matches it
@@ -7,22 +7,29 @@
 #                                   that says "same as <file>" is read from <file>: see
 #                                   expectation() below)
 #   <CASE>-configure-says.txt       configuration must pass, its output matching it
+#   <CASE>-configure-may-warn.txt   a configuration that warns must say this
 #   <CASE>-after-configure.cmake    run after configuration, before the builds; it may set
 #                                   first_build_generates to FALSE where it built the tables
 #   <CASE>-build-never-says.txt     the first build's output must not match it
 #   <CASE>-check.cmake              run after the builds and their checks
+#   <CASE>-builds.cmake             run in place of all of the above: a case whose builds are
+#                                   its own (several fresh builds, a gruvel that changes or
+#                                   fails, a switch of route, another user)
 #
 # (the .txt files hold a regular expression). Else each configuration built in turn generates
 # its tables, which check_tables finds right, and a configuration built before, or built
 # again, runs nothing: under Make, strace among TOOLS shows what it starts. The hooks run in
-# this script's scope: bin (the build folder), gruvel_source (the copy of gruvel's sources,
-# with GRUVEL_ROUTE), GENERATOR, CONSUMER_CMAKE and the helpers of support/.
+# this script's scope: SOURCE (the copy of the consumer's sources), bin (the build folder),
+# options (the configure options: the generator, the case, the route, OPTIONS), gruvel_source
+# (the copy of gruvel's sources, with GRUVEL_ROUTE), GENERATOR, CONSUMER_CMAKE and the helpers
+# of support/.
 #
 # Run as support/check.cmake says, with its own settings
 #   -DCASE=<case> [-DVARIANT=<variant>] -DGENERATOR=<generator>
 #   [-DGRUVEL_ROUTE=add_subdirectory|FetchContent]
 #   [-DCONSUMER_CMAKE=<cmake>] [-DOPTIONS=<-D...;...>] [-DCONFIGS=<config;...>]
 #   [-DBUILD_FOLDER=<name>]
+# and those that its case's builds name.
 #
 # GRUVEL_ROUTE takes gruvel's sources in from a copy of GRUVEL_SOURCE, else the install in
 # PREFIX is found; the install is on CMAKE_PREFIX_PATH either way. CONSUMER_CMAKE configures
@@ -40,8 +47,9 @@ if(NOT CONSUMER_CMAKE)
   set(CONSUMER_CMAKE "${CMAKE_COMMAND}")
 endif()
 
-# A copy of the sources, so that a case can leave files beside them.
+# A copy of the sources, so that a case can leave files beside them: SOURCE from here on.
 file(COPY "${SOURCE}/" DESTINATION "${WORK}/source")
+set(SOURCE "${WORK}/source")
 # expectation(<var> <kind>): the regular expression of cases/<CASE>.<VARIANT>-<kind>.txt, or
 # else of the file of the variant's first words (<CASE>.c_flags-<kind>.txt serves the variants
 # c_flags.joined and c_flags.apart), or else of cases/<CASE>-<kind>.txt, if any, as
@@ -86,9 +94,14 @@ if(NOT BUILD_FOLDER)
 endif()
 set(bin "${WORK}/${BUILD_FOLDER}")
 consumer_route(route)
-set(options -G "${GENERATOR}" "-DZELK_CASE=${CASE}" ${route})
+set(options -G "${GENERATOR}" "-DZELK_CASE=${CASE}" ${route} ${OPTIONS})
 set(gruvel_source "${WORK}/gruvel_source")
-configure_consumer("${bin}" result output SOURCE "${WORK}/source" ${options} ${OPTIONS})
+if(EXISTS "${SOURCE}/cases/${CASE}-builds.cmake")
+  hook(builds)
+  finish_checks()
+  return()
+endif()
+configure_consumer("${bin}" result output ${options})
 
 if(fails_with)
   check("configuration did not stop:\n${output}" NOT result EQUAL 0)

@@ -4,20 +4,15 @@
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/builds.cmake")
 
-# configure_consumer(<build dir> <result var> <output var> [SOURCE <dir>] <cmake option>...):
-# configures the zelk consumer (SOURCE, or the copy of it in <dir>) with this build's C
-# compiler and flags and the expected tables, under CONSUMER_CMAKE where the script sets it.
-# The options come last, so that they win.
+# configure_consumer(<build dir> <result var> <output var> <cmake option>...): configures the
+# zelk consumer in SOURCE with this build's C compiler and flags and the expected tables,
+# under CONSUMER_CMAKE where the script sets it. The options come last, so that they win.
 function(configure_consumer bin result_var output_var)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "SOURCE" "")
-  if(NOT arg_SOURCE)
-    set(arg_SOURCE "${SOURCE}")
-  endif()
   build_cmake(cmake)
-  run(result output "${cmake}" -S "${arg_SOURCE}" -B "${bin}"
+  run(result output "${cmake}" -S "${SOURCE}" -B "${bin}"
       "-DEXPECTED_TABLES=${EXPECTED_TABLES}" "-DCMAKE_C_COMPILER=${C_COMPILER}"
       "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
-      "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}" ${arg_UNPARSED_ARGUMENTS})
+      "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}" ${ARGN})
   set(${result_var} "${result}" PARENT_SCOPE)
   set(${output_var} "${output}" PARENT_SCOPE)
 endfunction()

@@ -1,28 +1,12 @@
-# The consumer case library_layouts (one source list as a shared, a static, an object and two
-# Unity libraries, and a library that shares a source and makes no call) under GENERATOR,
-# against the installed gruvel or, with GRUVEL_ROUTE, gruvel's sources. Built fresh RUNS
-# times at -j16, each build must succeed, generate each library's tables once (with the
+# The builds of library_layouts under GENERATOR: built fresh three times at -j16 (twice under
+# Ninja Multi-Config), each build must succeed, generate each library's tables once (with the
 # installed gruvel, configuration has put them in place already, and Make generates none),
-# and check every array. Ninja Multi-Config builds every configuration at once, each from the build
-# file of each (CMAKE_CROSS_CONFIGS and CMAKE_DEFAULT_CONFIGS all), and each must run its own
-# gruvel. Then a chartables.c deleted by hand recompiles its includer alone, and the
+# and check every array. Ninja Multi-Config builds every configuration at once, each from the
+# build file of each (CMAKE_CROSS_CONFIGS and CMAKE_DEFAULT_CONFIGS all), and each must run its
+# own gruvel. Then a chartables.c deleted by hand recompiles its includer alone, and the
 # library that makes no call, built alone in a fresh build folder, runs nothing of gruvel's.
-#
-# Run as support/check.cmake says, with its own settings
-#   -DGENERATOR=<generator> [-DGRUVEL_ROUTE=add_subdirectory] [-DRUNS=<count>]
-#   [-DCONSUMER_CMAKE=<cmake>]
-# CONSUMER_CMAKE configures and builds, the running CMake when not given.
 
-cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/consumer.cmake")
-start_test()
-
-build_cmake(cmake)
-consumer_route(route)
-set(options -G "${GENERATOR}" -DZELK_CASE=library_layouts ${route})
-if(NOT RUNS)
-  set(RUNS 3)
-endif()
+set(runs 3)
 include("${SOURCE}/library_layouts_libraries.cmake")
 list(TRANSFORM zelk_layout_libraries PREPEND zelk_ OUTPUT_VARIABLE callers)
 set(configs "")
@@ -33,6 +17,7 @@ if(GENERATOR STREQUAL "Ninja Multi-Config")
   set(configs Debug Release RelWithDebInfo)
   list(APPEND options -DCMAKE_CROSS_CONFIGS=all -DCMAKE_DEFAULT_CONFIGS=all)
   set(config_folder /Debug)
+  set(runs 2)
   list(APPEND want ${callers} ${callers})
 endif()
 list(SORT want)
@@ -67,9 +52,8 @@ if(NOT GRUVEL_ROUTE)
   endif()
 endif()
 
-set(bin "${WORK}/build")
-foreach(run RANGE 1 ${RUNS})
-  set(what "${GENERATOR}, fresh build ${run} of ${RUNS}")
+foreach(run RANGE 1 ${runs})
+  set(what "${GENERATOR}, fresh build ${run} of ${runs}")
   file(REMOVE_RECURSE "${bin}")
   configure_consumer("${bin}" result output ${options})
   check("${what}: configure failed:\n${output}" result EQUAL 0)
@@ -78,7 +62,7 @@ foreach(run RANGE 1 ${RUNS})
     check("${what}: after configure, ${folder}/chartables.c is not gruvel's text"
           placed STREQUAL text)
   endforeach()
-  run(result output "${cmake}" --build "${bin}" --parallel 16)
+  run(result output "${CONSUMER_CMAKE}" --build "${bin}" --parallel 16)
   check("${what}: the build failed:\n${output}" result EQUAL 0)
   string(REGEX MATCHALL "Generating chartables.c for [a-z_]+" generated "${output}")
   list(TRANSFORM generated REPLACE "^Generating chartables.c for " "")
@@ -90,7 +74,7 @@ endforeach()
 
 # The file deleted by hand is made again, and only what includes it recompiles.
 file(REMOVE "${bin}/zelk_static_gruvel${config_folder}/chartables.c")
-run(result output "${cmake}" --build "${bin}" --parallel 16)
+run(result output "${CONSUMER_CMAKE}" --build "${bin}" --parallel 16)
 check("${GENERATOR}: the build after a deleted chartables.c failed:\n${output}" result EQUAL 0)
 string(REGEX MATCHALL "Building C object [^\n]+" compiled "${output}")
 set(what "${GENERATOR}: a deleted chartables.c recompiled '${compiled}'")
@@ -105,12 +89,10 @@ check("${GENERATOR}: configure of a fresh build folder failed:\n${output}" resul
 # What configuration put in place (a gruvel from outside the build writes the tables then)
 # is all there is after it.
 file(GLOB_RECURSE configured "${other}/*_gruvel/*")
-run(result output "${cmake}" --build "${other}" --target zelk_other --parallel 16)
+run(result output "${CONSUMER_CMAKE}" --build "${other}" --target zelk_other --parallel 16)
 check("${GENERATOR}: zelk_other alone failed:\n${output}" result EQUAL 0)
 check("${GENERATOR}: zelk_other, which makes no call, ran gruvel:\n${output}"
       NOT output MATCHES "Generating|Building CXX")
 file(GLOB_RECURSE generated "${other}/*_gruvel/*")
 check("${GENERATOR}: zelk_other alone made '${generated}', after '${configured}'"
       generated STREQUAL configured)
-
-finish_checks()

@@ -3,14 +3,8 @@
 # GRUVEL_EXECUTABLE it configures, and with an emulator (EMULATOR, which notes what it runs)
 # the build runs the gruvel it made through it and gets the right tables, also where the
 # emulator's folder has a blank in its path.
-#
-# Run as support/check.cmake says; it has no settings of its own.
 
-cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/consumer.cmake")
-start_test()
-
-set(cross -G Ninja "-DGRUVEL_SOURCE_DIR=${GRUVEL_SOURCE}" -DCMAKE_SYSTEM_NAME=Linux)
+set(cross ${options} -DCMAKE_SYSTEM_NAME=Linux)
 configure_consumer("${WORK}/cross" result output ${cross})
 check("a cross build without GRUVEL_EXECUTABLE configured:\n${output}" NOT result EQUAL 0)
 check("a cross build stopped without saying why:\n${output}"
@@ -32,12 +26,10 @@ foreach(emulator IN ITEMS "${EMULATOR}" "${WORK}/Program Files/${emulator_name}"
                      "-DCMAKE_CROSSCOMPILING_EMULATOR=${emulator}")
   check("a cross build with the emulator ${emulator} did not configure:\n${output}"
         result EQUAL 0)
-  run(result output "${CMAKE_COMMAND}" --build "${emulated}" --target check_tables)
+  run(result output "${CONSUMER_CMAKE}" --build "${emulated}" --target check_tables)
   check("a cross build with the emulator ${emulator} did not build:\n${output}" result EQUAL 0)
   run(result output "${emulated}/check_tables" "${EXPECTED_TABLES}")
   check("the gruvel emulated by ${emulator}: its tables: ${output}" result EQUAL 0)
   file(STRINGS "${emulated}/emulator_notes.txt" ran)
   check("the emulator ${emulator} did not run gruvel: ${ran}" ran MATCHES "gruvel/gruvel$")
 endforeach()
-
-finish_checks()

@@ -1,20 +1,12 @@
-# Builds the zelk consumer with GENERATOR against an installed gruvel, then puts in place a new
-# gruvel that writes another text (NEW_GRUVEL, a staged install) in each way that one
-# arrives: as a package manager installs it (each file written beside its place with the old
-# file time of its build, then renamed into it, over the old files or after removing them),
-# by `cmake --install` of the newer build, written over in place with a new file time (`cp`
-# over it, as an install by hand does), and as a new GRUVEL_EXECUTABLE renamed into place or
-# written over.
+# A build against an installed gruvel, then a new gruvel that writes another text (NEW_GRUVEL, a
+# staged install) put in place in each way that one arrives: as a package manager installs it
+# (each file written beside its place with the old file time of its build, then renamed into
+# it, over the old files or after removing them), by `cmake --install` of the newer build
+# (NEW_GRUVEL_BUILD), written over in place with a new file time (`cp` over it, as an install
+# by hand does), and as a new GRUVEL_EXECUTABLE renamed into place or written over.
 # The next build writes the new text and recompiles zelk.c, under Ninja with no more CMake
 # processes than the build, the re-configure and the run, and the build after runs nothing.
-#
-# Run as support/check.cmake says, with its own settings
-#   -DGENERATOR=<generator> -DNEW_GRUVEL=<prefix> -DNEW_GRUVEL_BUILD=<build dir>
-
-cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/support/consumer.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/support/gruvel_changes.cmake")
-start_test()
+# Settings of its own: -DNEW_GRUVEL=<prefix> -DNEW_GRUVEL_BUILD=<build dir>.
 
 run(result new_text "${NEW_GRUVEL}/bin/gruvel")
 file(GLOB_RECURSE new_files RELATIVE "${NEW_GRUVEL}" "${NEW_GRUVEL}/*")
@@ -53,17 +45,17 @@ foreach(way IN ITEMS package_manager package_manager_after_removal cmake_install
   set(prefix "${WORK}/${way}_prefix")
   file(COPY "${PREFIX}/" DESTINATION "${prefix}")
   set(program "${WORK}/${way}_tools/gruvel")
-  set(options "")
+  set(program_options "")
   if(way MATCHES "^gruvel_executable")
     file(MAKE_DIRECTORY "${WORK}/${way}_tools")
     file(COPY_FILE "${PREFIX}/bin/gruvel" "${program}")
-    set(options "-DGRUVEL_EXECUTABLE=${program}")
+    set(program_options "-DGRUVEL_EXECUTABLE=${program}")
   endif()
   set(bin "${WORK}/${way}")
-  configure_consumer("${bin}" result output -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}"
-                     ${options})
+  configure_consumer("${bin}" result output ${options} "-DCMAKE_PREFIX_PATH=${prefix}"
+                     ${program_options})
   check("${what}: configure failed:\n${output}" result EQUAL 0)
-  run(result output "${CMAKE_COMMAND}" --build "${bin}")
+  run(result output "${CONSUMER_CMAKE}" --build "${bin}")
   check("${what}: the first build failed:\n${output}" result EQUAL 0)
 
   upgrade(${way} "${prefix}" "${program}")
@@ -75,9 +67,7 @@ foreach(way IN ITEMS package_manager package_manager_after_removal cmake_install
   check("${what}: zelk.c was not recompiled:\n${output}" output MATCHES "zelk\\.c\\.o")
   if(GENERATOR STREQUAL "Ninja")
     # The cmake --build itself, the re-configure and the run.
-    check_cmake_processes("${what}" "${started}" "${CMAKE_COMMAND}" 3)
+    check_cmake_processes("${what}" "${started}" "${CONSUMER_CMAKE}" 3)
   endif()
   check_null_build("${what}, the build after" "${GENERATOR}" "${bin}")
 endforeach()
-
-finish_checks()
