@@ -28,22 +28,19 @@ function(_gruvel_check_shadowing target)
   # The including file's own folder comes first, and for MSVC-style compilers the include
   # folders of that one source next. Sources given as generator expressions are known only
   # when the build is generated; the generated files, which the call may add as sources of
-  # the target, are no shadow. The rest, by full path: this runs in the top directory, where
-  # a name relative to the target's folder would name another file, or none.
+  # the target, are no shadow.
   list(TRANSFORM names PREPEND "${generated_dir}/" OUTPUT_VARIABLE generated)
   list(REMOVE_ITEM sources ${generated})
+  # Most often every source is named in the target's folder.
+  set(folders "${source_dir}")
   if(sources MATCHES "[/$]")
     list(FILTER sources EXCLUDE REGEX "\\$<")
     list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/:][^:]*$" OUTPUT_VARIABLE paths)
     list(TRANSFORM paths REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
-  else()
-    # Most often every source is named in the target's folder.
-    list(TRANSFORM sources PREPEND "${source_dir}/" OUTPUT_VARIABLE paths)
-    set(folders "${source_dir}")
   endif()
-  foreach(folder IN LISTS folders)
-    foreach(name IN LISTS names)
+  foreach(name IN LISTS names)
+    foreach(folder IN LISTS folders)
       if(EXISTS "${folder}/${name}")
         _gruvel_find_shadow(places "${names}" "beside the sources of ${target}" ${folders})
         break()
@@ -51,7 +48,9 @@ function(_gruvel_check_shadowing target)
     endforeach()
   endforeach()
   # A target of the top directory, where this runs, has its sources looked up as they are
-  # given, which costs a third of looking each up by full path in the target's directory.
+  # given, which costs a third of looking each up by full path in the target's directory:
+  # this runs there, where a name relative to the target's folder would name another file, or
+  # none.
   if(source_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
     foreach(source IN LISTS sources)
       get_source_file_property(includes "${source}" INCLUDE_DIRECTORIES)
@@ -60,6 +59,7 @@ function(_gruvel_check_shadowing target)
       endif()
     endforeach()
   else()
+    list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/:][^:]*$" OUTPUT_VARIABLE paths)
     foreach(source path IN ZIP_LISTS sources paths)
       get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target}
                                INCLUDE_DIRECTORIES)
@@ -69,18 +69,19 @@ function(_gruvel_check_shadowing target)
     endforeach()
   endif()
 
-  # CMAKE_INCLUDE_CURRENT_DIR puts these two ahead of every include folder of the target.
+  # What the directory that defines the target puts ahead of the generated folder: the two
+  # folders of CMAKE_INCLUDE_CURRENT_DIR, ahead of every include folder of the target, and the
+  # folders that -iquote names in its flags of every language and configuration, which the
+  # compile line puts before every compile option. Most often nothing, and this reads little.
   get_property(directory GLOBAL PROPERTY "_gruvel_directory ${source_dir}")
   if(NOT DEFINED directory)
     _gruvel_read_directory(directory ${target} "${source_dir}")
   endif()
-  list(POP_FRONT directory current)
-  if(current)
-    get_target_property(binary_dir ${target} BINARY_DIR)
-    _gruvel_find_shadow(places "${names}"
-      "in a folder that CMAKE_INCLUDE_CURRENT_DIR puts first on the include path of ${target}"
-      "${source_dir}" "${binary_dir}")
-  endif()
+  foreach(place IN LISTS directory)
+    string(REPLACE "<target>" "${target}" place "${place}")
+    string(REGEX MATCH "^([^|]*)\\|(.*)$" place "${place}")
+    _gruvel_find_shadow(places "${names}" "in a folder that ${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+  endforeach()
 
   # Include folders added with BEFORE after the call stand ahead of the generated one, which
   # most often is still the first.
@@ -92,25 +93,20 @@ function(_gruvel_check_shadowing target)
       "in an include folder of ${target} that comes before the generated one" ${folders})
   endif()
 
-  # Folders that -iquote names ahead of the generated one: in the flags of every language and
-  # configuration of the directory, which the compile line puts before every compile option,
-  # and among the target's compile options before its own -iquote (those of the directory
-  # when the target was made included), which come first unless one was put before them
-  # after the call. Most often there is none, and this reads little.
-  foreach(flag_folder IN LISTS directory)
-    string(REGEX MATCH "^([^|]*)\\|(.*)$" flag_folder "${flag_folder}")
-    _gruvel_find_shadow(places "${names}" "in a folder that -iquote names in ${CMAKE_MATCH_1}"
-                        "${CMAKE_MATCH_2}")
-  endforeach()
+  # Folders that -iquote names among the target's compile options before its own -iquote
+  # (those of the directory when the target was made included), which come first unless one
+  # was put before them after the call. Most often its own is the one -iquote there.
   get_target_property(options ${target} COMPILE_OPTIONS)
-  list(GET options 0 first_option)
-  string(FIND "${first_option}" "${generated_dir}" ours)
-  if(ours EQUAL -1 AND options MATCHES "-iquote")
-    get_target_property(binary_dir ${target} BINARY_DIR)
-    _gruvel_compiler_folder(work_dir "${binary_dir}")
-    _gruvel_iquote_folders(folders "${work_dir}" "${generated_dir}" ${options})
-    _gruvel_find_shadow(places "${names}" "in a folder that -iquote names among the compile \
+  if(options MATCHES "-iquote.*-iquote")
+    list(GET options 0 first_option)
+    string(FIND "${first_option}" "${generated_dir}" ours)
+    if(ours EQUAL -1)
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      _gruvel_compiler_folder(work_dir "${binary_dir}")
+      _gruvel_iquote_folders(folders "${work_dir}" "${generated_dir}" ${options})
+      _gruvel_find_shadow(places "${names}" "in a folder that -iquote names among the compile \
 options of ${target}, before the generated one" ${folders})
+    endif()
   endif()
 
   if(places)
@@ -194,18 +190,21 @@ function(_gruvel_compiler_folder var binary_dir)
 endfunction()
 
 # Sets <var> to what the shadow check needs of the directory <source_dir> that defines
-# <target>, read once for all its targets and kept in a global property: 1 where
-# CMAKE_INCLUDE_CURRENT_DIR is on there, else 0, then the folders that -iquote names in
-# CMAKE_<LANG>_FLAGS and CMAKE_<LANG>_FLAGS_<CONFIG> of every language and configuration, as
-# "<variable>|<folder>" each, relative folders counted from the folder a compile runs in. Both
-# spellings, -iquote<folder> and -iquote <folder>, and clang-cl's /clang:-iquote.
+# <target>, read once for all its targets and kept in a global property: the folders it puts
+# ahead of the generated one, as "<what puts it there>|<folder>" each, the target that the
+# message names written <target>. Its source and build
+# folders where CMAKE_INCLUDE_CURRENT_DIR is on there; the folders that -iquote names in
+# CMAKE_<LANG>_FLAGS and CMAKE_<LANG>_FLAGS_<CONFIG> of every language and configuration,
+# relative folders counted from the folder a compile runs in, in both spellings,
+# -iquote<folder> and -iquote <folder>, and clang-cl's /clang:-iquote.
 function(_gruvel_read_directory var target source_dir)
-  set(directory 0)
+  set(directory "")
+  get_target_property(binary_dir ${target} BINARY_DIR)
   get_directory_property(current DIRECTORY "${source_dir}" DEFINITION CMAKE_INCLUDE_CURRENT_DIR)
   if(current)
-    set(directory 1)
+    set(where "CMAKE_INCLUDE_CURRENT_DIR puts first on the include path of <target>")
+    list(APPEND directory "${where}|${source_dir}" "${where}|${binary_dir}")
   endif()
-  get_target_property(binary_dir ${target} BINARY_DIR)
   _gruvel_compiler_folder(work_dir "${binary_dir}")
   get_directory_property(variables DIRECTORY "${source_dir}" VARIABLES)
   list(FILTER variables INCLUDE REGEX "^CMAKE_(C|CXX|OBJC|OBJCXX)_FLAGS(_[A-Za-z0-9_]+)?$")
@@ -214,7 +213,7 @@ function(_gruvel_read_directory var target source_dir)
     if(flags MATCHES "-iquote")
       separate_arguments(flags NATIVE_COMMAND "${flags}")
       _gruvel_iquote_folders(folders "${work_dir}" "" ${flags})
-      list(TRANSFORM folders PREPEND "${variable}|")
+      list(TRANSFORM folders PREPEND "-iquote names in ${variable}|")
       list(APPEND directory ${folders})
     endif()
   endforeach()

@@ -75,35 +75,28 @@ function(gruvel_target_tables target)
   # What is the same for the calls that follow, kept for them in variables _gruvel_memo_* of
   # the calling scope, which cost a call nothing to read: the program, the same for every call
   # with the same GRUVEL_EXECUTABLE, emulator and gruvel::gruvel (one in a directory, once
-  # defined), and the options that go with the generated folder, the same for the same
-  # compilers.
-  set(program_for
-      "${CMAKE_CURRENT_BINARY_DIR}|${GRUVEL_EXECUTABLE}|${CMAKE_CROSSCOMPILING_EMULATOR}")
-  if(NOT TARGET gruvel::gruvel OR NOT "${_gruvel_memo_program_for}" STREQUAL program_for)
+  # defined); the options that go with the generated folder, the same for the same compilers,
+  # which the enabled languages fix; and the form of the rule, the same for one generator.
+  get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+  set(memo_for "${CMAKE_CURRENT_BINARY_DIR}|${GRUVEL_EXECUTABLE}|\
+${CMAKE_CROSSCOMPILING_EMULATOR}|${languages}")
+  if(NOT TARGET gruvel::gruvel OR NOT _gruvel_memo_for STREQUAL memo_for)
     _gruvel_program(_gruvel_memo_command _gruvel_memo_depends _gruvel_memo_sha256
                     _gruvel_memo_text_file)
+    _gruvel_iquote_options(_gruvel_memo_options)
+    _gruvel_rule_form(_gruvel_memo_rule_form)
     # Nothing is kept where no gruvel::gruvel is defined yet: one defined later is the one
     # that the next call runs.
     if(TARGET gruvel::gruvel)
-      set(_gruvel_memo_program_for "${program_for}" PARENT_SCOPE)
-      set(_gruvel_memo_command "${_gruvel_memo_command}" PARENT_SCOPE)
-      set(_gruvel_memo_depends "${_gruvel_memo_depends}" PARENT_SCOPE)
-      set(_gruvel_memo_sha256 "${_gruvel_memo_sha256}" PARENT_SCOPE)
-      set(_gruvel_memo_text_file "${_gruvel_memo_text_file}" PARENT_SCOPE)
+      foreach(memo IN ITEMS command depends sha256 text_file options rule_form)
+        set(_gruvel_memo_${memo} "${_gruvel_memo_${memo}}" PARENT_SCOPE)
+      endforeach()
+      set(_gruvel_memo_for "${memo_for}" PARENT_SCOPE)
     endif()
   endif()
-  set(compilers "${CMAKE_C_COMPILER_ID}|${CMAKE_CXX_COMPILER_ID}|${CMAKE_OBJC_COMPILER_ID}|"
-                "${CMAKE_OBJCXX_COMPILER_ID}|${CMAKE_C_COMPILER_FRONTEND_VARIANT}|"
-                "${CMAKE_CXX_COMPILER_FRONTEND_VARIANT}|${CMAKE_OBJC_COMPILER_FRONTEND_VARIANT}|"
-                "${CMAKE_OBJCXX_COMPILER_FRONTEND_VARIANT}")
-  if(NOT "${_gruvel_memo_options_for}" STREQUAL "${compilers}")
-    _gruvel_iquote_options(_gruvel_memo_options)
-    set(_gruvel_memo_options_for "${compilers}" PARENT_SCOPE)
-    set(_gruvel_memo_options "${_gruvel_memo_options}" PARENT_SCOPE)
-  endif()
 
-  _gruvel_add_rule(${target} "${folder}" "${name}" ${index} "${_gruvel_memo_command}"
-                   "${_gruvel_memo_depends}" "${_gruvel_memo_sha256}")
+  _gruvel_add_rule(${target} "${folder}" "${name}" ${index} "${_gruvel_memo_rule_form}"
+                   "${_gruvel_memo_command}" "${_gruvel_memo_depends}" "${_gruvel_memo_sha256}")
   if(_gruvel_memo_text_file)
     _gruvel_place_text("${folder}/${name}" "${_gruvel_memo_text_file}")
   endif()
@@ -555,8 +548,22 @@ function(_gruvel_watch_program var program)
   set(${var} "${sha256}" PARENT_SCOPE)
 endfunction()
 
+# Sets <var> to the form of the rule for this generator: ninja or make, where Ninja or Make
+# runs its commands through a POSIX shell, which runs gruvel_run.sh; else cmake, a CMake
+# process that runs gruvel_run.cmake.
+function(_gruvel_rule_form var)
+  set(form cmake)
+  if(CMAKE_HOST_UNIX AND CMAKE_GENERATOR MATCHES "^Ninja( Multi-Config)?$")
+    set(form ninja)
+  elseif(CMAKE_HOST_UNIX AND CMAKE_GENERATOR STREQUAL "Unix Makefiles")
+    set(form make)
+  endif()
+  set(${var} ${form} PARENT_SCOPE)
+endfunction()
+
 # Adds the rule that writes <folder>/<name>, the <index>th name of <target> counted from 0, by
-# running <command>, after <depends>, and has <target> build it first. The text itself is the
+# running <command>, after <depends>, in the <form> of _gruvel_rule_form(), and has <target>
+# build it first. The text itself is the
 # rule's output, so a file deleted by hand is made again; Make's .DELETE_ON_ERROR spares it when
 # gruvel fails, as the rule never touches it then. Where Make or Ninja runs the commands through
 # a POSIX shell, the rule is that shell running gruvel_run.sh; elsewhere a CMake process running
@@ -572,7 +579,7 @@ endfunction()
 # form also removes the temporary files of earlier runs whose process is gone (a build killed
 # while gruvel ran), and says the rule's message itself: Make prints a COMMENT by starting a
 # CMake process.
-function(_gruvel_add_rule target folder name index command depends sha256)
+function(_gruvel_add_rule target folder name index form command depends sha256)
   set(output "${folder}/${name}")
   # A new gruvel from outside the build changes the SHA-256, and so the command, and both
   # Ninja and CMake's Makefiles run a rule whose command changed, whatever the file times.
@@ -581,29 +588,27 @@ function(_gruvel_add_rule target folder name index command depends sha256)
   # script's arguments after the output: 1 where the same text leaves the file untouched, the
   # SHA-256, and the message to say; "-" stands for an empty argument, which a build tool's
   # command line would lose.
-  if(CMAKE_HOST_UNIX AND CMAKE_GENERATOR MATCHES "^(Unix Makefiles|Ninja|Ninja Multi-Config)$")
-    set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.sh")
-    if(NOT sha256)
-      set(sha256 -)
-    endif()
-    if(CMAKE_GENERATOR MATCHES "^Ninja")
-      # Ninja looks at the output again after the run: a file left as it was recompiles
-      # nothing.
-      add_custom_command(OUTPUT "${output}"
-        COMMAND /bin/sh "${run_script}" "${output}" 1 "${sha256}" - ${command}
-        DEPENDS ${depends} "${run_script}" COMMENT "Generating ${name} for ${target}"
-        VERBATIM)
-    else()
-      # Make does not, and would run the rule again at every build; and it would start a CMake
-      # process to print a comment, so the script says it, and the empty COMMENT keeps Make
-      # from printing a default one.
-      add_custom_command(OUTPUT "${output}"
-        COMMAND /bin/sh "${run_script}" "${output}" 0 "${sha256}"
-                "Generating ${name} for ${target}" ${command}
-        DEPENDS ${depends} "${run_script}" COMMENT "" VERBATIM)
-    endif()
+  if(NOT sha256)
+    set(sha256 -)
+  endif()
+  if(form STREQUAL "ninja")
+    # Ninja looks at the output again after the run: a file left as it was recompiles
+    # nothing.
+    add_custom_command(OUTPUT "${output}"
+      COMMAND /bin/sh "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.sh" "${output}" 1
+              "${sha256}" - ${command}
+      DEPENDS ${depends} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.sh"
+      COMMENT "Generating ${name} for ${target}" VERBATIM)
+  elseif(form STREQUAL "make")
+    # Make does not, and would run the rule again at every build; and it would start a CMake
+    # process to print a comment, so the script says it, and the empty COMMENT keeps Make
+    # from printing a default one.
+    add_custom_command(OUTPUT "${output}"
+      COMMAND /bin/sh "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.sh" "${output}" 0
+              "${sha256}" "Generating ${name} for ${target}" ${command}
+      DEPENDS ${depends} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.sh" COMMENT ""
+      VERBATIM)
   else()
-    set(run_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.cmake")
     set(keep_same_text 0)
     if(CMAKE_GENERATOR MATCHES "Ninja")
       set(keep_same_text 1)
@@ -612,8 +617,9 @@ function(_gruvel_add_rule target folder name index command depends sha256)
     add_custom_command(OUTPUT "${output}"
       COMMAND "${CMAKE_COMMAND}" "-DGRUVEL_COMMAND=${command}" "-DOUTPUT=${output}"
               "-DKEEP_SAME_TEXT=${keep_same_text}" "-DGRUVEL_SHA256=${sha256}"
-              -P "${run_script}"
-      DEPENDS ${depends} "${run_script}" COMMENT "Generating ${name} for ${target}" VERBATIM)
+              -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.cmake"
+      DEPENDS ${depends} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.cmake"
+      COMMENT "Generating ${name} for ${target}" VERBATIM)
   endif()
   # clean removes the folder, temporary files of killed runs with it.
   set_property(TARGET ${target} APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${folder}")
