@@ -71,8 +71,9 @@ function(_gruvel_check_shadowing target)
 
   # What the directory that defines the target puts ahead of the generated folder: the two
   # folders of CMAKE_INCLUDE_CURRENT_DIR, ahead of every include folder of the target, and the
-  # folders that -iquote names in its flags of every language and configuration, which the
-  # compile line puts before every compile option. Most often nothing, and this reads little.
+  # folders that -iquote names in its flags of each language and of each configuration built,
+  # which the compile line puts before every compile option. Most often nothing, and this
+  # reads little.
   get_property(directory GLOBAL PROPERTY "_gruvel_directory ${source_dir}")
   if(NOT DEFINED directory)
     _gruvel_read_directory(directory ${target} "${source_dir}")
@@ -194,20 +195,36 @@ endfunction()
 # ahead of the generated one, as "<what puts it there>|<folder>" each, the target that the
 # message names written <target>. Its source and build
 # folders where CMAKE_INCLUDE_CURRENT_DIR is on there; the folders that -iquote names in
-# CMAKE_<LANG>_FLAGS and CMAKE_<LANG>_FLAGS_<CONFIG> of every language and configuration,
-# relative folders counted from the folder a compile runs in, in both spellings,
+# CMAKE_<LANG>_FLAGS and CMAKE_<LANG>_FLAGS_<CONFIG> of C, C++, Objective-C and Objective-C++
+# where enabled, and of each configuration that the build folder builds (CMAKE_BUILD_TYPE, or
+# CMAKE_CONFIGURATION_TYPES), relative folders counted from the folder a compile runs in, in
+# both spellings,
 # -iquote<folder> and -iquote <folder>, and clang-cl's /clang:-iquote.
 function(_gruvel_read_directory var target source_dir)
   set(directory "")
   get_target_property(binary_dir ${target} BINARY_DIR)
+  _gruvel_compiler_folder(work_dir "${binary_dir}")
   get_directory_property(current DIRECTORY "${source_dir}" DEFINITION CMAKE_INCLUDE_CURRENT_DIR)
   if(current)
     set(where "CMAKE_INCLUDE_CURRENT_DIR puts first on the include path of <target>")
     list(APPEND directory "${where}|${source_dir}" "${where}|${binary_dir}")
   endif()
-  _gruvel_compiler_folder(work_dir "${binary_dir}")
-  get_directory_property(variables DIRECTORY "${source_dir}" VARIABLES)
-  list(FILTER variables INCLUDE REGEX "^CMAKE_(C|CXX|OBJC|OBJCXX)_FLAGS(_[A-Za-z0-9_]+)?$")
+  # The configurations that this build folder builds: the flags of another apply to no
+  # compile of it, and a build folder switched to that configuration is configured again.
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  set(configs CMAKE_BUILD_TYPE)
+  if(multi_config)
+    set(configs CMAKE_CONFIGURATION_TYPES)
+  endif()
+  get_directory_property(configs DIRECTORY "${source_dir}" DEFINITION ${configs})
+  string(TOUPPER "${configs}" configs)
+  get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+  list(FILTER languages INCLUDE REGEX "^(C|CXX|OBJC|OBJCXX)$")
+  set(variables "")
+  foreach(language IN LISTS languages)
+    list(TRANSFORM configs PREPEND CMAKE_${language}_FLAGS_ OUTPUT_VARIABLE config_variables)
+    list(APPEND variables CMAKE_${language}_FLAGS ${config_variables})
+  endforeach()
   foreach(variable IN LISTS variables)
     get_directory_property(flags DIRECTORY "${source_dir}" DEFINITION ${variable})
     if(flags MATCHES "-iquote")

@@ -1,5 +1,5 @@
 # A folder with a stale chartables.c that -iquote names, as ZELK_IQUOTE says: ahead of the
-# generated one in CMAKE_C_FLAGS as -iquote<folder> or -iquote <folder>, in a configuration's
+# generated one in CMAKE_C_FLAGS as -iquote<folder> or -iquote <folder>, in MinSizeRel's
 # flags, or in the target's compile options with BEFORE after the call; behind it in the
 # directory's compile options, which the call's BEFORE goes ahead of, so the build takes
 # the generated tables. ZELK_IQUOTE_PREFIX is clang-cl's /clang:.

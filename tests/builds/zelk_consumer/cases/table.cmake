@@ -111,12 +111,19 @@ consumer_case(iquote_over_a_generator_expression_folder GENERATOR Ninja)
 consumer_case(iquote_over_a_generator_expression_folder ${clang_cl})
 consumer_case(iquote_folder_of_each_target GENERATOR Ninja)
 # A folder named by -iquote ahead of the generated one: in the flags, in either spelling and
-# of a configuration, or among the target's compile options; and one behind it, among the
-# directory's.
-foreach(form IN ITEMS c_flags.joined c_flags.apart config_flags target_options_after_the_call
+# of a configuration that the build folder builds, or among the target's compile options; and
+# one behind it, among the directory's, or in the flags of a configuration not built.
+foreach(form IN ITEMS c_flags.joined c_flags.apart target_options_after_the_call
                       directory_options)
   consumer_case(shadow_iquote_ahead VARIANT ${form} GENERATOR Ninja OPTIONS -DZELK_IQUOTE=${form})
 endforeach()
+consumer_case(shadow_iquote_ahead VARIANT config_flags.build_type GENERATOR Ninja
+              OPTIONS -DZELK_IQUOTE=config_flags -DCMAKE_BUILD_TYPE=MinSizeRel)
+consumer_case(shadow_iquote_ahead VARIANT config_flags.configuration_types
+              GENERATOR "Ninja Multi-Config"
+              OPTIONS -DZELK_IQUOTE=config_flags -DCMAKE_CONFIGURATION_TYPES=MinSizeRel)
+consumer_case(shadow_iquote_ahead VARIANT config_flags_of_a_configuration_not_built
+              GENERATOR Ninja OPTIONS -DZELK_IQUOTE=config_flags -DCMAKE_BUILD_TYPE=Release)
 consumer_case(shadow_iquote_ahead VARIANT c_flags.apart GENERATOR "Unix Makefiles"
               ROUTE add_subdirectory OPTIONS -DZELK_IQUOTE=c_flags.apart)
 consumer_case(shadow_iquote_ahead VARIANT c_flags.joined.clang_cl GENERATOR Ninja
