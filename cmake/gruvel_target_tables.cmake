@@ -563,22 +563,21 @@ endfunction()
 
 # Adds the rule that writes <folder>/<name>, the <index>th name of <target> counted from 0, by
 # running <command>, after <depends>, in the <form> of _gruvel_rule_form(), and has <target>
-# build it first. The text itself is the
-# rule's output, so a file deleted by hand is made again; Make's .DELETE_ON_ERROR spares it when
-# gruvel fails, as the rule never touches it then. Where Make or Ninja runs the commands through
-# a POSIX shell, the rule is that shell running gruvel_run.sh; elsewhere a CMake process running
-# gruvel_run.cmake, which does the same at some sixteen times the cost. Both run gruvel into a
-# temporary file of the run's own beside the output (named by the shell's process id, which no
-# other running process has, or by a random number), made before gruvel starts, so that a folder
-# that may not be written stops the run before gruvel does anything; and put it in place by a
-# rename, so the output is always one whole text. A run that fails, or exits 0 having written
-# nothing (no gruvel, and the compiler would stop later at an undeclared array), names the
-# program and how it failed, leaves no partial file and keeps an earlier output as it was. With
-# the same text kept, an output that already holds the new text is left as it was, its time too,
-# so that Ninja, which looks at the output again after the run, recompiles nothing. The shell's
-# form also removes the temporary files of earlier runs whose process is gone (a build killed
-# while gruvel ran), and says the rule's message itself: Make prints a COMMENT by starting a
-# CMake process.
+# build it first. The text itself is the rule's output, so a file deleted by hand is made again;
+# Make's .DELETE_ON_ERROR spares it when gruvel fails, as the rule never touches it then. Where
+# Make or Ninja runs the commands through a POSIX shell, the rule is that shell running
+# gruvel_run.sh; elsewhere a CMake process running gruvel_run.cmake, which does the same at some
+# sixteen times the cost. Both run gruvel into a temporary file of the run's own beside the
+# output (named by the shell's process id, which no other running process has, or by a random
+# number), made before gruvel starts, so that a folder that may not be written stops the run
+# before gruvel does anything; and put it in place by a rename, so the output is always one
+# whole text. A run that fails, or exits 0 having written nothing (no gruvel, and the compiler
+# would stop later at an undeclared array), names the program and how it failed, leaves no
+# partial file and keeps an earlier output as it was. With the same text kept, an output that
+# already holds the new text is left as it was, its time too, so that Ninja, which looks at the
+# output again after the run, recompiles nothing. The shell's form also removes the temporary
+# files of earlier runs whose process is gone (a build killed while gruvel ran), and says the
+# rule's message itself: Make prints a COMMENT by starting a CMake process.
 function(_gruvel_add_rule target folder name index form command depends sha256)
   set(output "${folder}/${name}")
   # A new gruvel from outside the build changes the SHA-256, and so the command, and both
