@@ -43,6 +43,10 @@ check("gruvel.exe's text, carriage returns removed, is not the native text" line
 execute_process(COMMAND "${GRUVEL_TOOL_sh}" -c "exec \"$0\" \"$1\" >&-" "${GRUVEL_TOOL_wine}"
                         "${gruvel_exe}"
                 RESULT_VARIABLE result ERROR_VARIABLE errors)
+# With its standard output closed, Wine's own client may say a line of its own under load
+# ("wine client error:104: sendmsg: Socket operation on non-socket", seen in CI), which is
+# not gruvel's.
+string(REGEX REPLACE "wine client error:[^\n]*\n" "" errors "${errors}")
 check("with standard output closed gruvel.exe exited with ${result}, want 1" result EQUAL 1)
 check("with standard output closed gruvel.exe said '${errors}', want one line"
       errors MATCHES "^gruvel: cannot write standard output: [^\n]+\n$")
