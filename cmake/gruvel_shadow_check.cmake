@@ -38,6 +38,8 @@ function(_gruvel_check_shadowing target)
     list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/:][^:]*$" OUTPUT_VARIABLE paths)
     list(TRANSFORM paths REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
+  elseif(NOT source_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    list(TRANSFORM sources PREPEND "${source_dir}/" OUTPUT_VARIABLE paths)
   endif()
   foreach(name IN LISTS names)
     foreach(folder IN LISTS folders)
@@ -59,7 +61,6 @@ function(_gruvel_check_shadowing target)
       endif()
     endforeach()
   else()
-    list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/:][^:]*$" OUTPUT_VARIABLE paths)
     foreach(source path IN ZIP_LISTS sources paths)
       get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target}
                                INCLUDE_DIRECTORIES)
@@ -190,16 +191,15 @@ function(_gruvel_compiler_folder var binary_dir)
   set(${var} "${binary_dir}" PARENT_SCOPE)
 endfunction()
 
-# Sets <var> to what the shadow check needs of the directory <source_dir> that defines
-# <target>, read once for all its targets and kept in a global property: the folders it puts
-# ahead of the generated one, as "<what puts it there>|<folder>" each, the target that the
-# message names written <target>. Its source and build
-# folders where CMAKE_INCLUDE_CURRENT_DIR is on there; the folders that -iquote names in
-# CMAKE_<LANG>_FLAGS and CMAKE_<LANG>_FLAGS_<CONFIG> of C, C++, Objective-C and Objective-C++
-# where enabled, and of each configuration that the build folder builds (CMAKE_BUILD_TYPE, or
-# CMAKE_CONFIGURATION_TYPES), relative folders counted from the folder a compile runs in, in
-# both spellings,
-# -iquote<folder> and -iquote <folder>, and clang-cl's /clang:-iquote.
+# Sets <var> to what the shadow check needs of the directory <source_dir> that defines <target>,
+# read once for all its targets and kept in a global property: the folders it puts ahead of the
+# generated one, as "<what puts it there>|<folder>" each, the target that the message names
+# written <target>. Its source and build folders where CMAKE_INCLUDE_CURRENT_DIR is on there;
+# the folders that -iquote names in CMAKE_<LANG>_FLAGS and CMAKE_<LANG>_FLAGS_<CONFIG> of C,
+# C++, Objective-C and Objective-C++ where enabled, and of each configuration that the build
+# folder builds (CMAKE_BUILD_TYPE, or CMAKE_CONFIGURATION_TYPES), relative folders counted from
+# the folder a compile runs in, in both spellings, -iquote<folder> and -iquote <folder>, and
+# clang-cl's /clang:-iquote.
 function(_gruvel_read_directory var target source_dir)
   set(directory "")
   get_target_property(binary_dir ${target} BINARY_DIR)

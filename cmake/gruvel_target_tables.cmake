@@ -691,21 +691,21 @@ function(_gruvel_put_folder_first target folder options)
   target_compile_options(${target} BEFORE PRIVATE ${options})
 endfunction()
 
-# Sets <var> to the compile options that name a folder, written <folder>, with -iquote for
-# the languages whose compiler takes it, in the form it takes. Where every language enabled now of
+# Sets <var> to the compile options that name a folder, written <folder>, with -iquote for the
+# languages whose compiler takes it, in the form it takes. Where every language enabled now of
 # C, C++, Objective-C and Objective-C++ is compiled by GCC or Clang, all in one form, that is
-# one option for those four, which costs a configure less than one for each, and a language
-# of the four enabled later is taken to be compiled alike; else each language's compiler is
-# asked, as the build is generated.
+# one option for those four, which costs a configure less than one for each, and a language of
+# the four enabled later is taken to be compiled alike; else each language's compiler is asked,
+# as the build is generated.
 function(_gruvel_iquote_options var)
   set(forms "")
-  set(languages "")
   foreach(language IN ITEMS C CXX OBJC OBJCXX)
     set(form -iquote)
     if(CMAKE_${language}_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
       set(form /clang:-iquote)
     endif()
-    set(options_${language} "$<$<COMPILE_LANG_AND_ID:${language},GNU,Clang,AppleClang>:${form}<folder>>")
+    set(options_${language}
+        "$<$<COMPILE_LANG_AND_ID:${language},GNU,Clang,AppleClang>:${form}<folder>>")
     if(CMAKE_${language}_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$")
       list(APPEND forms ${form})
     elseif(CMAKE_${language}_COMPILER_LOADED)

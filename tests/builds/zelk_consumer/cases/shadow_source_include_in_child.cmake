@@ -1,5 +1,18 @@
 # A stale chartables.c in an include folder of zelk.c alone, given in the child directory that
-# defines the library, which MSVC-style compilers search first.
+# defines the library, which MSVC-style compilers search first: the source named from the
+# child as ../zelk.c, or, with ZELK_CHILD_SOURCE named_in_its_folder, as zelk.c in a child
+# folder that holds a copy of it.
 zelk_stale_tables(stale/chartables.c)
 zelk_find_gruvel()
-add_subdirectory(library_in_child)
+if(ZELK_CHILD_SOURCE STREQUAL "named_in_its_folder")
+  set(child "${CMAKE_CURRENT_BINARY_DIR}/library_with_its_source")
+  file(COPY zelk.c zelk_tables.h DESTINATION "${child}")
+  file(WRITE "${child}/CMakeLists.txt" "add_library(check_tables STATIC zelk.c)
+set_source_files_properties(zelk.c PROPERTIES
+                            INCLUDE_DIRECTORIES [[${CMAKE_CURRENT_SOURCE_DIR}/stale]])
+gruvel_target_tables(check_tables)
+")
+  add_subdirectory("${child}" "${child}/build")
+else()
+  add_subdirectory(library_in_child)
+endif()

@@ -106,6 +106,9 @@ consumer_case(language_enabled_after_a_call ${clang_cl})
 consumer_case(shadow_source_include ${clang_cl})
 consumer_case(shadow_in_a_list_after_call ${clang_cl})
 consumer_case(shadow_source_include_in_child ${clang_cl})
+# The check runs for every compiler: a source named in its own child folder.
+consumer_case(shadow_source_include_in_child VARIANT named_in_its_folder GENERATOR Ninja
+              OPTIONS -DZELK_CHILD_SOURCE=named_in_its_folder)
 # A folder given by a generator expression, which the shadow check cannot see: -iquote wins.
 consumer_case(iquote_over_a_generator_expression_folder GENERATOR Ninja)
 consumer_case(iquote_over_a_generator_expression_folder ${clang_cl})
