@@ -1,9 +1,10 @@
 # gruvel for Windows, cross-built with MinGW-w64 with warnings as errors and run under Wine.
 # Windows's C runtime writes standard output in text mode, so every line feed arrives as a
 # carriage return and line feed: with those removed, the text must be the native one byte for
-# byte, with exit 0 and nothing on standard error. With standard output closed, gruvel must
-# exit 1 with one line on standard error. Installed into a prefix, its gruvel.pc and the
-# record of gruvel_program.cmake must name gruvel.exe, the file that the install made.
+# byte, with exit 0 and nothing on standard error. With a standard output that it cannot
+# write, gruvel must exit 1 with one line on standard error. Installed into a prefix, its
+# gruvel.pc and the record of gruvel_program.cmake must name gruvel.exe, the file that the
+# install made.
 #
 # Run as support/check.cmake says; it has no settings of its own.
 
@@ -40,15 +41,15 @@ file(READ "${WORK}/native.c" native HEX)
 string(REPLACE "0d0a" "0a" lines "${text}")
 check("gruvel.exe's text, carriage returns removed, is not the native text" lines STREQUAL native)
 
-execute_process(COMMAND "${GRUVEL_TOOL_sh}" -c "exec \"$0\" \"$1\" >&-" "${GRUVEL_TOOL_wine}"
-                        "${gruvel_exe}"
+# Standard output open for reading only, which no write can use, rather than closed: with it
+# closed, Wine's own client failed now and then in CI ("wine client error:104", ":108"), as a
+# descriptor it opens for its server may take the free number 1.
+execute_process(COMMAND "${GRUVEL_TOOL_sh}" -c "exec \"$0\" \"$1\" 1</dev/null"
+                        "${GRUVEL_TOOL_wine}" "${gruvel_exe}"
                 RESULT_VARIABLE result ERROR_VARIABLE errors)
-# With its standard output closed, Wine's own client may say a line of its own under load
-# ("wine client error:104: sendmsg: Socket operation on non-socket", seen in CI), which is
-# not gruvel's.
-string(REGEX REPLACE "wine client error:[^\n]*\n" "" errors "${errors}")
-check("with standard output closed gruvel.exe exited with ${result}, want 1" result EQUAL 1)
-check("with standard output closed gruvel.exe said '${errors}', want one line"
+check("with standard output not writable gruvel.exe exited with ${result}, want 1"
+      result EQUAL 1)
+check("with standard output not writable gruvel.exe said '${errors}', want one line"
       errors MATCHES "^gruvel: cannot write standard output: [^\n]+\n$")
 
 set(prefix "${WORK}/prefix")
