@@ -1,14 +1,12 @@
-# The rule of gruvel_target_tables() where Make or Ninja runs commands through a POSIX shell
-# (the function file says what it keeps):
+# The rule of gruvel_target_tables() where Make or Ninja runs commands through a POSIX shell:
 #   /bin/sh gruvel_run.sh <output> <keep same text: 0|1> <sha256|-> <message|-> <gruvel>...
-# Every line here is read at every run, and costs it: the comments stand in the function file.
+# What it does, and why, is said at the top of gruvel_run.cmake, the rule's other form: every
+# line here is read at every run, and costs it.
 output=$1 keep=$2 message=$4
 shift 4
 [ "$message" = - ] || echo "$message"
 for left in "$output".*.partial; do
-  [ -e "$left" ] || continue
-  run=${left%.partial}
-  kill -0 "${run##*.}" 2>/dev/null || rm -f "$left"
+  [ -e "$left" ] && rm -f "$left"
 done
 partial=$output.$$.partial
 [ -d "${output%/*}" ] || mkdir -p "${output%/*}"
@@ -23,6 +21,8 @@ if [ "$status" -gt 128 ]; then
   how="exited with status $status, as one ended by signal $((status - 128)) does"
 elif [ "$status" -ne 0 ]; then
   how="exited with status $status"
+elif [ ! -e "$partial" ]; then
+  exit 0
 elif [ ! -s "$partial" ]; then
   how="exited with status 0 but wrote nothing"
 fi

@@ -18,6 +18,6 @@ file(REMOVE_RECURSE "${STAGE}")
 run(result output "${CMAKE_COMMAND}" --install "${WORK}/build" --prefix "${STAGE}")
 check("installing the new gruvel failed:\n${output}" result EQUAL 0)
 run(result text "${STAGE}/bin/gruvel")
-check("the new gruvel failed" result EQUAL 0 AND text MATCHES "End of chartables.x")
+check("the new gruvel failed" result EQUAL 0 AND text MATCHES "a lower-casing table")
 
 finish_checks()

@@ -108,9 +108,9 @@ else()
              "cannot run on this Linux [^ ]+ machine.*GRUVEL_EXECUTABLE")
 endif()
 
-# Handed to a native build, the aarch64 gruvel fails, and the build says which program did.
-# Where binfmt_misc runs aarch64 programs directly, it does not fail; that a failing program
-# is named is checked on every machine by consumer_rebuilds_and_failures.
+# Handed to a native build as GRUVEL_EXECUTABLE, the aarch64 gruvel fails when configuration
+# runs it, which stops there naming the setting and the program. Where binfmt_misc runs
+# aarch64 programs directly, it does not fail.
 if(EXISTS /proc/sys/fs/binfmt_misc/qemu-aarch64)
   message(STATUS "NOT RUN: the native build handed the aarch64 gruvel, since binfmt_misc "
                  "runs aarch64 programs directly on this machine")
@@ -119,10 +119,9 @@ else()
   run(result output "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${bin}" -G "Unix Makefiles"
       "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
       "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DGRUVEL_EXECUTABLE=${target_gruvel}")
-  check("configuring with the aarch64 gruvel failed:\n${output}" result EQUAL 0)
-  run(result output "${CMAKE_COMMAND}" --build "${bin}")
-  check("a native build ran the aarch64 gruvel:\n${output}" NOT result EQUAL 0)
-  check_says("the failed build" "${output}" "${target_gruvel} (exited with status|failed)")
+  check("configuring with the aarch64 gruvel passed:\n${output}" NOT result EQUAL 0)
+  check_says("the stopped configuration" "${output}"
+             "GRUVEL_EXECUTABLE is ${target_gruvel}, +which (exited with status|failed)")
 endif()
 
 finish_checks()

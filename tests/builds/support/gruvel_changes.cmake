@@ -5,14 +5,14 @@
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/builds.cmake")
 
-# edit_gruvel_text(<gruvel sources>): changes the closing comment of the text that the copy
-# of gruvel's sources in <gruvel sources> writes to "End of chartables.x", as a new version
+# edit_gruvel_text(<gruvel sources>): changes the prose of a comment in the text that the copy
+# of gruvel's sources in <gruvel sources> writes ("a lower-casing table"), as a new version
 # of gruvel might change its text.
 function(edit_gruvel_text source)
   set(writer "${source}/gruvel/format_table_source.cpp")
   file(READ "${writer}" text)
-  string(REPLACE "End of chartables.c" "End of chartables.x" edited "${text}")
-  check("${writer} has no closing comment to edit" NOT edited STREQUAL text)
+  string(REPLACE "a lower casing table" "a lower-casing table" edited "${text}")
+  check("${writer} has no comment to edit" NOT edited STREQUAL text)
   file(WRITE "${writer}" "${edited}")
 endfunction()
 

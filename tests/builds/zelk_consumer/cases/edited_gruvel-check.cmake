@@ -26,5 +26,5 @@ check("an edit of the text did not regenerate the tables and recompile zelk.c:\n
       output MATCHES "Generating chartables.c" AND output MATCHES "zelk\\.c\\.o")
 read_text(generated "${tables}")
 check("the tables were not regenerated with the edited text"
-      generated MATCHES "End of chartables.x")
+      generated MATCHES "a lower-casing table")
 check_null_build("after an edit of the text" "${GENERATOR}" "${bin}")

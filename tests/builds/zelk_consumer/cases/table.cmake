@@ -222,7 +222,7 @@ foreach(generator IN ITEMS Ninja "Unix Makefiles")
   consumer_case(upgrades GENERATOR "${generator}" TOOLS touch cp strace
                 SETTINGS "-DNEW_GRUVEL=${new_gruvel}/stage" "-DNEW_GRUVEL_BUILD=${new_gruvel}/build"
                 FIXTURES gruvel_installed expected_tables new_gruvel COST 14)
-  consumer_case(failures GENERATOR "${generator}" TOOLS true touch strace COST 6)
+  consumer_case(failures GENERATOR "${generator}" TOOLS true touch cp strace COST 6)
   consumer_case(unwritable_folder GENERATOR "${generator}" TOOLS setpriv)
 endforeach()
 consumer_case(cross_program GENERATOR Ninja ROUTE add_subdirectory COST 3)
