@@ -43,8 +43,9 @@ make_project() {
       mkdir -p "$folder/lib_$i"
       { echo "set(i $i)"; _library "$form"; } >"$folder/lib_$i/CMakeLists.txt"
     fi
-    [[ $form == proto_* ]] && printf 'syntax = "proto3";\nmessage M%d { int32 v = 1; }\n' "$i" \
-      >"$folder/m_$i.proto"
+    if [[ $form == proto_* ]]; then
+      printf 'syntax = "proto3";\nmessage M%d { int32 v = 1; }\n' "$i" >"$folder/m_$i.proto"
+    fi
   done
 }
 

@@ -431,11 +431,12 @@ function(_gruvel_check_executable)
     message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE is ${GRUVEL_EXECUTABLE}, "
                         "which is not a file")
   endif()
-  # A path that the rule's command line or the list of a command cannot carry as it is.
-  if(GRUVEL_EXECUTABLE MATCHES "[|;\\\\\n]")
+  # A path that a command's list or a build rule cannot carry as it is; on Windows a "\" is
+  # a folder's separator.
+  if(GRUVEL_EXECUTABLE MATCHES "[;\n]" OR (NOT CMAKE_HOST_WIN32 AND GRUVEL_EXECUTABLE MATCHES "\\\\"))
     message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE is ${GRUVEL_EXECUTABLE}, "
-                        "whose path holds a '|', ';', '\\' or a line break, which a build "
-                        "rule cannot carry: give the path of a link to it, or a copy, in a "
+                        "whose path holds a ';', a '\\' or a line break, which a build rule "
+                        "cannot carry: give the path of a link to it, or of a copy, in a "
                         "folder whose path has none")
   endif()
   # find_program() takes only a file that may be run (policy CMP0109).
@@ -475,10 +476,12 @@ function(_gruvel_tables_fault var text_var program)
   elseif(NOT result STREQUAL "0")
     set(fault "failed to run: ${result}")
   elseif(text MATCHES "${header}.*${declaration}(.*)${closing}")
-    # The array's values, each but the last followed by a comma, once the comments and
-    # blanks are gone.
-    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" array "${CMAKE_MATCH_1}")
-    string(REGEX REPLACE "[ \n]+" "" array "${array}")
+    # The array's values, each but the last followed by a comma, once the comments (which
+    # may hold a "*") and blanks are gone; plain replaces where they serve, as a regular
+    # expression costs per match.
+    string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/" "" array "${CMAKE_MATCH_1}")
+    string(REPLACE " " "" array "${array}")
+    string(REPLACE "\n" "" array "${array}")
     string(REPLACE "," "" values "${array}")
     string(LENGTH "${array}" length)
     string(LENGTH "${values}" count)
@@ -517,19 +520,26 @@ function(_gruvel_tables_fault var text_var program)
 endfunction()
 
 # Sets <var> to the SHA-256 of <program>, a gruvel from outside this build, which goes on the
-# rule's command line, and makes configuration run again when <program>, the file a link of
-# that name points to, or one of the <folder>s they come with changes. A new gruvel that a
-# package manager installs is written beside its place and renamed into it, with the file
-# time of its build, often older than the tables: neither Make nor Ninja would see it, but the
-# rename changes the folder; so does a link made anew to another program. A program
-# overwritten in place that keeps an old file time is the one change left unseen.
+# rule's command line, and makes configuration run again when <program>, a link on the way
+# from it to its file, the file, or one of the <folder>s they come with changes. A new gruvel
+# that a package manager installs is written beside its place and renamed into it, with the
+# file time of its build, often older than the tables: neither Make nor Ninja would see it,
+# but the rename changes the folder; so does a link made anew to another program, as
+# update-alternatives does in a folder of its own. A program overwritten in place that keeps
+# an old file time is the one change left unseen.
 function(_gruvel_watch_program var program)
   file(SHA256 "${program}" sha256)
-  file(REAL_PATH "${program}" real)
-  cmake_path(GET program PARENT_PATH folder)
-  cmake_path(GET real PARENT_PATH real_folder)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-               "${program}" "${folder}" "${real}" "${real_folder}" ${ARGN})
+  set(file "${program}")
+  foreach(step RANGE 40)
+    cmake_path(GET file PARENT_PATH folder)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}" "${folder}")
+    if(NOT IS_SYMLINK "${file}")
+      break()
+    endif()
+    file(READ_SYMLINK "${file}" file)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${folder}" NORMALIZE)
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
   set(${var} "${sha256}" PARENT_SCOPE)
 endfunction()
 

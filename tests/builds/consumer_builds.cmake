@@ -120,13 +120,20 @@ if(configure_says)
   check_says("the configuration" "${output}" "${configure_says}")
 endif()
 # A gruvel from outside the build writes the tables at configuration already: what stands in
-# the generated folders then is whole and right, and Make's first build, which finds the
+# the generated folders then is whole and that program's text, and Make's first build, which finds the
 # files newer than their rules' inputs, need not run gruvel.
 set(first_build_generates TRUE)
 file(GLOB_RECURSE generated LIST_DIRECTORIES false "${bin}/*")
 list(FILTER generated INCLUDE REGEX "_gruvel/")
 if(generated)
-  run(result text "${PREFIX}/bin/gruvel")
+  # The text of the program that configuration ran: GRUVEL_EXECUTABLE where the cache names
+  # one, else the installed gruvel.
+  file(STRINGS "${bin}/CMakeCache.txt" program REGEX "^GRUVEL_EXECUTABLE:FILEPATH=.")
+  string(REGEX REPLACE "^[^=]*=" "" program "${program}")
+  if(NOT program)
+    set(program "${PREFIX}/bin/gruvel")
+  endif()
+  run(result text "${program}")
   foreach(file IN LISTS generated)
     read_text(placed "${file}")
     check("after configure, ${file} is not gruvel's text" placed STREQUAL text)

@@ -117,7 +117,8 @@ consumer_case(iquote_folder_of_each_target GENERATOR Ninja)
 # of a configuration that the build folder builds, or among the target's compile options; and
 # one behind it, among the directory's, or in the flags of a configuration not built.
 foreach(form IN ITEMS c_flags.joined c_flags.apart target_options_after_the_call
-                      directory_options)
+                      options_replaced_after_the_call compile_flags directory_options
+                      cxx_flags_of_c_sources)
   consumer_case(shadow_iquote_ahead VARIANT ${form} GENERATOR Ninja OPTIONS -DZELK_IQUOTE=${form})
 endforeach()
 consumer_case(shadow_iquote_ahead VARIANT config_flags.build_type GENERATOR Ninja
@@ -129,6 +130,9 @@ consumer_case(shadow_iquote_ahead VARIANT config_flags_of_a_configuration_not_bu
               GENERATOR Ninja OPTIONS -DZELK_IQUOTE=config_flags -DCMAKE_BUILD_TYPE=Release)
 consumer_case(shadow_iquote_ahead VARIANT c_flags.apart GENERATOR "Unix Makefiles"
               ROUTE add_subdirectory OPTIONS -DZELK_IQUOTE=c_flags.apart)
+# One source folder added twice: a relative -iquote folder counts from each copy's own build
+# folder under Make.
+consumer_case(shadow_iquote_in_a_folder_added_twice GENERATOR "Unix Makefiles")
 consumer_case(shadow_iquote_ahead VARIANT c_flags.joined.clang_cl GENERATOR Ninja
               TOOLS clang-cl-14 lld-link llvm-lib
               OPTIONS "-DCMAKE_TOOLCHAIN_FILE=${zelk_consumer}/windows_clang_cl.cmake"
@@ -214,6 +218,17 @@ consumer_case(missing_gruvel_executable GENERATOR Ninja
               OPTIONS -DGRUVEL_EXECUTABLE=/nonexistent/gruvel)
 consumer_case(gruvel_executable_without_run_bit GENERATOR Ninja
               OPTIONS "-DGRUVEL_EXECUTABLE=${zelk_consumer}/zelk.c")
+# A GRUVEL_EXECUTABLE that runs at configuration: one that writes no tables stops it there.
+foreach(script IN ITEMS date long_array star_in_a_comment backslash_folder)
+  consumer_case(gruvel_executable_of_a_script VARIANT ${script} GENERATOR Ninja
+                OPTIONS -DZELK_SCRIPT=${script})
+endforeach()
+foreach(name IN ITEMS semicolon backslash line_break)
+  consumer_case(output_name_a_build_file_cannot_carry VARIANT ${name} GENERATOR Ninja
+                OPTIONS -DZELK_NAME=${name})
+endforeach()
+# A cut text left by a configure on a full disk, under the name of the whole text.
+consumer_case(cut_text_kept_from_a_full_disk GENERATOR "Unix Makefiles")
 
 
 # What a build does when gruvel changes, fails or loses its output, with both build tools;

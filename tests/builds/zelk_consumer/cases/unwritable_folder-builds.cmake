@@ -1,6 +1,6 @@
 # The build by one user in a build folder whose generated folder another user made, and so may
 # not be written: the build fails naming the file that could not be created, says that gruvel
-# was not run, and blames no program. It must run as root, to act as the two users: nobody
+# was not run, and blames no program; a configure names the folder it cannot write. It must run as root, to act as the two users: nobody
 # owns the generated folder, and root builds without the capabilities that would let it write
 # there anyway, as the owner of the rest of the build folder, which may stand where nobody
 # cannot even look.
@@ -33,3 +33,14 @@ foreach(want IN ITEMS "cannot create ${generated}/chartables.c." ".partial: Perm
 endforeach()
 check("${GENERATOR}: the build blames gruvel:\n${output}"
       NOT said MATCHES "bin/gruvel (failed|exited)")
+# Configured again by that user: configuration cannot put the tables in place, and says so in
+# its own line, naming the folder.
+run(result output "${GRUVEL_TOOL_setpriv}" --bounding-set=-all --inh-caps=-all
+    "${CONSUMER_CMAKE}" -S "${SOURCE}" -B "${bin}")
+string(REGEX REPLACE "[ \n]+" " " said "${output}")
+check("${GENERATOR}: a configure that cannot write the generated folder passed:\n${output}"
+      NOT result EQUAL 0)
+check_says("${GENERATOR}: the stopped configuration" "${output}"
+           "gruvel_target_tables: cannot write ${generated}/chartables.c \\(.*\\): the generated folder of check_tables must be writable")
+check("${GENERATOR}: the configuration said CMake's own error:\n${output}"
+      NOT said MATCHES "file (COPY_FILE|RENAME) failed")

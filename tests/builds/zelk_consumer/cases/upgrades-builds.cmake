@@ -3,7 +3,8 @@
 # (each file written beside its place with the old file time of its build, then renamed into
 # it, over the old files or after removing them), by `cmake --install` of the newer build
 # (NEW_GRUVEL_BUILD), written over in place with a new file time (`cp` over it, as an install
-# by hand does), and as a new GRUVEL_EXECUTABLE renamed into place or written over.
+# by hand does), as a new GRUVEL_EXECUTABLE renamed into place or written over, and behind
+# the link that GRUVEL_EXECUTABLE names, switched as update-alternatives does.
 # The next build writes the new text and recompiles zelk.c, under Ninja with no more CMake
 # processes than the build, the re-configure and the run, and the build after runs nothing.
 # Settings of its own: -DNEW_GRUVEL=<prefix> -DNEW_GRUVEL_BUILD=<build dir>.
@@ -33,6 +34,16 @@ function(upgrade way prefix program)
     endforeach()
   elseif(way STREQUAL "gruvel_executable")
     arrive("${program}" "${NEW_GRUVEL}/bin/gruvel")
+  elseif(way STREQUAL "gruvel_executable_behind_a_link")
+    # As update-alternatives switches: a link made anew in its own folder, renamed over the
+    # old one, to a program with the old file time of its build.
+    set(alternatives "${WORK}/${way}_alternatives")
+    file(MAKE_DIRECTORY "${WORK}/${way}_opt_b")
+    file(COPY_FILE "${NEW_GRUVEL}/bin/gruvel" "${WORK}/${way}_opt_b/gruvel")
+    execute_process(COMMAND "${GRUVEL_TOOL_touch}" -d 2001-01-01 "${WORK}/${way}_opt_b/gruvel"
+                    COMMAND_ERROR_IS_FATAL ANY)
+    file(CREATE_LINK "${WORK}/${way}_opt_b/gruvel" "${alternatives}/gruvel.new" SYMBOLIC)
+    file(RENAME "${alternatives}/gruvel.new" "${alternatives}/gruvel")
   elseif(way STREQUAL "gruvel_executable_written_over")
     execute_process(COMMAND "${GRUVEL_TOOL_cp}" "${NEW_GRUVEL}/bin/gruvel" "${program}"
                     COMMAND_ERROR_IS_FATAL ANY)
@@ -40,13 +51,23 @@ function(upgrade way prefix program)
 endfunction()
 
 foreach(way IN ITEMS package_manager package_manager_after_removal cmake_install written_over
-                     gruvel_executable gruvel_executable_written_over)
+                     gruvel_executable gruvel_executable_written_over
+                     gruvel_executable_behind_a_link)
   set(what "${GENERATOR}, a new gruvel by ${way}")
   set(prefix "${WORK}/${way}_prefix")
   file(COPY "${PREFIX}/" DESTINATION "${prefix}")
   set(program "${WORK}/${way}_tools/gruvel")
   set(program_options "")
-  if(way MATCHES "^gruvel_executable")
+  if(way STREQUAL "gruvel_executable_behind_a_link")
+    # <tools>/gruvel, a link to <alternatives>/gruvel, a link to <opt_a>/gruvel.
+    foreach(folder IN ITEMS tools alternatives opt_a)
+      file(MAKE_DIRECTORY "${WORK}/${way}_${folder}")
+    endforeach()
+    file(COPY_FILE "${PREFIX}/bin/gruvel" "${WORK}/${way}_opt_a/gruvel")
+    file(CREATE_LINK "${WORK}/${way}_opt_a/gruvel" "${WORK}/${way}_alternatives/gruvel" SYMBOLIC)
+    file(CREATE_LINK "${WORK}/${way}_alternatives/gruvel" "${program}" SYMBOLIC)
+    set(program_options "-DGRUVEL_EXECUTABLE=${program}")
+  elseif(way MATCHES "^gruvel_executable")
     file(MAKE_DIRECTORY "${WORK}/${way}_tools")
     file(COPY_FILE "${PREFIX}/bin/gruvel" "${program}")
     set(program_options "-DGRUVEL_EXECUTABLE=${program}")
