@@ -50,34 +50,23 @@ endif()
 # A copy of the sources, so that a case can leave files beside them: SOURCE from here on.
 file(COPY "${SOURCE}/" DESTINATION "${WORK}/source")
 set(SOURCE "${WORK}/source")
-# expectation(<var> <kind>): the regular expression of cases/<CASE>.<VARIANT>-<kind>.txt, or
-# else of the file of the variant's first words (<CASE>.c_flags-<kind>.txt serves the variants
-# c_flags.joined and c_flags.apart), or else of cases/<CASE>-<kind>.txt, if any, as
-# file(STRINGS) reads it: a ";" in it stays one character of the expression.
+include("${CMAKE_CURRENT_LIST_DIR}/support/expectations.cmake")
+# expectation(<var> <kind>): case_expectation() of this case and variant.
 function(expectation var kind)
-  set(regex "")
-  set(files "")
-  set(words "${VARIANT}")
-  while(words)
-    list(APPEND files "${CASE}.${words}-${kind}.txt")
-    string(FIND "${words}" "." last_dot REVERSE)
-    if(last_dot EQUAL -1)
-      set(last_dot 0)
-    endif()
-    string(SUBSTRING "${words}" 0 ${last_dot} words)
-  endwhile()
-  foreach(file IN LISTS files ITEMS "${CASE}-${kind}.txt")
-    if(EXISTS "${SOURCE}/cases/${file}")
-      file(STRINGS "${SOURCE}/cases/${file}" regex)
-      # An expectation that another file holds already says so, and is read from there.
-      if(regex MATCHES "^same as ([^ ]+)$")
-        file(STRINGS "${SOURCE}/cases/${CMAKE_MATCH_1}" regex)
-      endif()
-      break()
-    endif()
-  endforeach()
+  case_expectation(regex "${SOURCE}/cases" "${CASE}" "${VARIANT}" ${kind})
   set(${var} "${regex}" PARENT_SCOPE)
 endfunction()
+# Every file beside the case is of a kind that the runner reads.
+file(GLOB beside RELATIVE "${SOURCE}/cases" "${SOURCE}/cases/${CASE}-*"
+     "${SOURCE}/cases/${CASE}.*-*")
+list(JOIN case_expectation_kinds ", " kinds)
+foreach(file IN LISTS beside)
+  string(FIND "${file}" "-" dash)
+  math(EXPR dash "${dash} + 1")
+  string(SUBSTRING "${file}" ${dash} -1 kind)
+  check("cases/${file} is of no kind that the runner reads (${kinds})"
+        kind IN_LIST case_expectation_kinds)
+endforeach()
 expectation(fails_with configure-stops)
 expectation(configure_says configure-says)
 expectation(configure_may_warn configure-may-warn)
@@ -96,12 +85,44 @@ set(bin "${WORK}/${BUILD_FOLDER}")
 consumer_route(route)
 set(options -G "${GENERATOR}" "-DZELK_CASE=${CASE}" ${route} ${OPTIONS})
 set(gruvel_source "${WORK}/gruvel_source")
+
+# configure_case(<build dir> <result var> <output var> <option>...): configure_consumer(), then
+# the check of its warnings: a configuration that warns (as some CMakes do and others not)
+# must say what <case>-configure-may-warn.txt expects.
+function(configure_case bin result_var output_var)
+  configure_consumer("${bin}" result output ${ARGN})
+  if(output MATCHES "CMake (Warning|Deprecation)")
+    check("configuration warned:\n${output}" configure_may_warn)
+    if(configure_may_warn)
+      check_says("the configuration's warning" "${output}" "${configure_may_warn}")
+    endif()
+  endif()
+  set(${result_var} "${result}" PARENT_SCOPE)
+  set(${output_var} "${output}" PARENT_SCOPE)
+endfunction()
+
+# build_case(<output var> <what> <build dir> <build option>...): a build that must pass.
+function(build_case output_var what bin)
+  run(result output "${CONSUMER_CMAKE}" --build "${bin}" ${ARGN})
+  check("${what}: build failed:\n${output}" result EQUAL 0)
+  set(${output_var} "${output}" PARENT_SCOPE)
+endfunction()
+
+# A case whose builds are its own runs them with these helpers, check_null_build() and
+# check_consumer_tables(); what it does not read stops the test, naming the file.
 if(EXISTS "${SOURCE}/cases/${CASE}-builds.cmake")
+  foreach(kind IN ITEMS configure-stops.txt configure-says.txt build-never-says.txt
+                        after-configure.cmake check.cmake)
+    file(GLOB unread RELATIVE "${SOURCE}/cases" "${SOURCE}/cases/${CASE}-${kind}"
+         "${SOURCE}/cases/${CASE}.${VARIANT}-${kind}")
+    check("cases/${unread} stands beside a case whose own builds (cases/${CASE}-builds.cmake) \
+do not read it" NOT unread)
+  endforeach()
   hook(builds)
   finish_checks()
   return()
 endif()
-configure_consumer("${bin}" result output ${options})
+configure_case("${bin}" result output ${options})
 
 if(fails_with)
   check("configuration did not stop:\n${output}" NOT result EQUAL 0)
@@ -110,12 +131,6 @@ if(fails_with)
   return()
 endif()
 check("configure failed:\n${output}" result EQUAL 0)
-if(output MATCHES "CMake (Warning|Deprecation)")
-  check("configuration warned:\n${output}" configure_may_warn)
-  if(configure_may_warn)
-    check_says("the configuration's warning" "${output}" "${configure_may_warn}")
-  endif()
-endif()
 if(configure_says)
   check_says("the configuration" "${output}" "${configure_says}")
 endif()
@@ -165,8 +180,7 @@ foreach(config IN LISTS CONFIGS ITEMS again)
   if(config IN_LIST built)
     check_null_build("${what}" "${GENERATOR}" "${bin}" ${build_options})
   else()
-    run(result output "${CONSUMER_CMAKE}" --build "${bin}" ${build_options})
-    check("${what}: build failed:\n${output}" result EQUAL 0)
+    build_case(output "${what}" "${bin}" ${build_options})
     check("${what}: the build did not run gruvel:\n${output}"
           output MATCHES "Generating [^ ]+ for " OR NOT first_build_generates)
     if(build_never_says)

@@ -5,11 +5,11 @@
 # emulator's folder has a blank in its path.
 
 set(cross ${options} -DCMAKE_SYSTEM_NAME=Linux)
-configure_consumer("${WORK}/cross" result output ${cross})
+configure_case("${WORK}/cross" result output ${cross})
 check("a cross build without GRUVEL_EXECUTABLE configured:\n${output}" NOT result EQUAL 0)
 check("a cross build stopped without saying why:\n${output}"
       output MATCHES "cross-compiles.*GRUVEL_EXECUTABLE")
-configure_consumer("${WORK}/cross_host_gruvel" result output ${cross}
+configure_case("${WORK}/cross_host_gruvel" result output ${cross}
                    "-DGRUVEL_EXECUTABLE=${PREFIX}/bin/gruvel")
 check("a cross build with GRUVEL_EXECUTABLE did not configure:\n${output}" result EQUAL 0)
 
@@ -22,7 +22,7 @@ foreach(emulator IN ITEMS "${EMULATOR}" "${WORK}/Program Files/${emulator_name}"
   if(emulator MATCHES " ")
     string(APPEND emulated "_in_a_folder_with_a_blank")
   endif()
-  configure_consumer("${emulated}" result output ${cross}
+  configure_case("${emulated}" result output ${cross}
                      "-DCMAKE_CROSSCOMPILING_EMULATOR=${emulator}")
   check("a cross build with the emulator ${emulator} did not configure:\n${output}"
         result EQUAL 0)

@@ -23,7 +23,7 @@ set(prefix "${WORK}/prefix")
 file(COPY "${PREFIX}/" DESTINATION "${prefix}")
 set(gruvel "${prefix}/bin/gruvel")
 
-configure_consumer("${bin}" result output ${options} "-DCMAKE_PREFIX_PATH=${prefix}")
+configure_case("${bin}" result output ${options} "-DCMAKE_PREFIX_PATH=${prefix}")
 check("${GENERATOR}: configure failed:\n${output}" result EQUAL 0)
 run(result output "${CONSUMER_CMAKE}" --build "${bin}")
 check("${GENERATOR}: first build failed:\n${output}" result EQUAL 0)
@@ -117,7 +117,7 @@ check("${GENERATOR}: clean left ${left_behind}" NOT EXISTS "${left_behind}")
 # A fresh build with a failing gruvel stops at configuration and makes no file at all.
 file(COPY_FILE "${FAILING_GRUVEL}" "${gruvel}")
 set(fresh "${WORK}/fresh")
-configure_consumer("${fresh}" result output ${options} "-DCMAKE_PREFIX_PATH=${prefix}")
+configure_case("${fresh}" result output ${options} "-DCMAKE_PREFIX_PATH=${prefix}")
 check("${GENERATOR}: configure of a fresh build with a failing gruvel passed:\n${output}"
       NOT result EQUAL 0)
 check_says("${GENERATOR}: the stopped configuration" "${output}"

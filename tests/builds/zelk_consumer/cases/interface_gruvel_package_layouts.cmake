@@ -3,18 +3,17 @@
 # the folder above the prefix: the program where the install put it, and no other, runs.
 add_library(gruvel::gruvel INTERFACE IMPORTED)
 set(real "exec '${CMAKE_PREFIX_PATH}/bin/gruvel'")
-if(ZELK_LAYOUT STREQUAL "vcpkg")
+zelk_variant(layout vcpkg share_gruvel windows)
+if(layout STREQUAL "vcpkg")
   # A port's files in a triplet's folder: share/gruvel and tools/gruvel/gruvel.
   zelk_module_elsewhere(module "${real}" MODULE_FOLDER share/gruvel
                         PROGRAM tools/gruvel/gruvel DECOY)
-elseif(ZELK_LAYOUT STREQUAL "share_gruvel")
+elseif(layout STREQUAL "share_gruvel")
   # An install with GRUVEL_INSTALL_CMAKEDIR=share/gruvel.
   zelk_module_elsewhere(module "${real}" MODULE_FOLDER share/gruvel DECOY)
-elseif(ZELK_LAYOUT STREQUAL "windows")
+elseif(layout STREQUAL "windows")
   # A Windows install's: bin/gruvel.exe and no bin/gruvel.
   zelk_module_elsewhere(module "${real}" PROGRAM bin/gruvel.exe)
-else()
-  message(FATAL_ERROR "ZELK_LAYOUT is '${ZELK_LAYOUT}': vcpkg, share_gruvel or windows")
 endif()
 include("${module}")
 zelk_add_check_tables()

@@ -55,7 +55,7 @@ endif()
 foreach(run RANGE 1 ${runs})
   set(what "${GENERATOR}, fresh build ${run} of ${runs}")
   file(REMOVE_RECURSE "${bin}")
-  configure_consumer("${bin}" result output ${options})
+  configure_case("${bin}" result output ${options})
   check("${what}: configure failed:\n${output}" result EQUAL 0)
   foreach(folder IN LISTS configured_folders)
     read_text(placed "${bin}/${folder}/chartables.c")
@@ -84,7 +84,7 @@ check_layout_tables("${bin}" "${GENERATOR}, a deleted chartables.c made again")
 
 # A library that lists a source of the callers and makes no call runs nothing of gruvel's.
 set(other "${WORK}/other")
-configure_consumer("${other}" result output ${options})
+configure_case("${other}" result output ${options})
 check("${GENERATOR}: configure of a fresh build folder failed:\n${output}" result EQUAL 0)
 # What configuration put in place (a gruvel from outside the build writes the tables then)
 # is all there is after it.

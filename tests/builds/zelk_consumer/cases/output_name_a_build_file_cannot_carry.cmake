@@ -1,14 +1,13 @@
-# OUTPUT_NAME holding what a build file cannot carry in a file name, as ZELK_NAME says: a ';',
+# OUTPUT_NAME holding what a build file cannot carry in a file name, as its variant says: a ';',
 # a '\\' or a line break.
-if(ZELK_NAME STREQUAL "semicolon")
-  set(name "a;b.c")
-elseif(ZELK_NAME STREQUAL "backslash")
-  set(name "gen\\chartables.c")
-elseif(ZELK_NAME STREQUAL "line_break")
-  set(name "chartables\n.c")
-else()
-  message(FATAL_ERROR "output_name_a_build_file_cannot_carry: no variant ${ZELK_NAME}")
+zelk_variant(name semicolon backslash line_break)
+if(name STREQUAL "semicolon")
+  set(output_name "a;b.c")
+elseif(name STREQUAL "backslash")
+  set(output_name "gen\\chartables.c")
+elseif(name STREQUAL "line_break")
+  set(output_name "chartables\n.c")
 endif()
 zelk_find_gruvel()
 zelk_add_check_tables()
-gruvel_target_tables(check_tables OUTPUT_NAME "${name}")
+gruvel_target_tables(check_tables OUTPUT_NAME "${output_name}")

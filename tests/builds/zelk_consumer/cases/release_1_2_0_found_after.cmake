@@ -8,7 +8,8 @@ configure_file(gruvel_1_2_0_config.cmake.in "${package}/gruvel-config.cmake" @ON
 
 set(find_1_2_0 "find_package(gruvel 1.2.0 EXACT CONFIG REQUIRED PATHS [[${package}]]
                              NO_DEFAULT_PATH)")
-if(ZELK_1_2_0 STREQUAL "below")
+zelk_variant(where below beside)
+if(where STREQUAL "below")
   zelk_find_gruvel()
   zelk_add_check_tables()
   gruvel_target_tables(check_tables)

@@ -11,7 +11,7 @@ set(package -G "${GENERATOR}" "-DZELK_CASE=${CASE}" "-DCMAKE_PREFIX_PATH=${PREFI
 # configure_and_check(<build dir> <what> <cmake option>...): configures, builds, checks the
 # tables and the null build after.
 function(configure_and_check bin what)
-  configure_consumer("${bin}" result output ${ARGN})
+  configure_case("${bin}" result output ${ARGN})
   check("${what}: configure failed:\n${output}" result EQUAL 0)
   run(result output "${CONSUMER_CMAKE}" --build "${bin}")
   check("${what}: the build failed:\n${output}" result EQUAL 0)

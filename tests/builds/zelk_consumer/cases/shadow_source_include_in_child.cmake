@@ -1,10 +1,11 @@
 # A stale chartables.c in an include folder of zelk.c alone, given in the child directory that
 # defines the library, which MSVC-style compilers search first: the source named from the
-# child as ../zelk.c, or, with ZELK_CHILD_SOURCE named_in_its_folder, as zelk.c in a child
-# folder that holds a copy of it.
+# child as ../zelk.c (the variant clang_cl), or, in the variant named_in_its_folder, as zelk.c
+# in a child folder that holds a copy of it.
 zelk_stale_tables(stale/chartables.c)
 zelk_find_gruvel()
-if(ZELK_CHILD_SOURCE STREQUAL "named_in_its_folder")
+zelk_variant(source clang_cl named_in_its_folder)
+if(source STREQUAL "named_in_its_folder")
   set(child "${CMAKE_CURRENT_BINARY_DIR}/library_with_its_source")
   file(COPY zelk.c zelk_tables.h DESTINATION "${child}")
   file(WRITE "${child}/CMakeLists.txt" "add_library(check_tables STATIC zelk.c)

@@ -107,8 +107,7 @@ consumer_case(shadow_source_include ${clang_cl})
 consumer_case(shadow_in_a_list_after_call ${clang_cl})
 consumer_case(shadow_source_include_in_child ${clang_cl})
 # The check runs for every compiler: a source named in its own child folder.
-consumer_case(shadow_source_include_in_child VARIANT named_in_its_folder GENERATOR Ninja
-              OPTIONS -DZELK_CHILD_SOURCE=named_in_its_folder)
+consumer_case(shadow_source_include_in_child VARIANT named_in_its_folder GENERATOR Ninja)
 # A folder given by a generator expression, which the shadow check cannot see: -iquote wins.
 consumer_case(iquote_over_a_generator_expression_folder GENERATOR Ninja)
 consumer_case(iquote_over_a_generator_expression_folder ${clang_cl})
@@ -119,25 +118,24 @@ consumer_case(iquote_folder_of_each_target GENERATOR Ninja)
 foreach(form IN ITEMS c_flags.joined c_flags.apart target_options_after_the_call
                       options_replaced_after_the_call compile_flags directory_options
                       cxx_flags_of_c_sources)
-  consumer_case(shadow_iquote_ahead VARIANT ${form} GENERATOR Ninja OPTIONS -DZELK_IQUOTE=${form})
+  consumer_case(shadow_iquote_ahead VARIANT ${form} GENERATOR Ninja)
 endforeach()
 consumer_case(shadow_iquote_ahead VARIANT config_flags.build_type GENERATOR Ninja
-              OPTIONS -DZELK_IQUOTE=config_flags -DCMAKE_BUILD_TYPE=MinSizeRel)
+              OPTIONS -DCMAKE_BUILD_TYPE=MinSizeRel)
 consumer_case(shadow_iquote_ahead VARIANT config_flags.configuration_types
               GENERATOR "Ninja Multi-Config"
-              OPTIONS -DZELK_IQUOTE=config_flags -DCMAKE_CONFIGURATION_TYPES=MinSizeRel)
+              OPTIONS -DCMAKE_CONFIGURATION_TYPES=MinSizeRel)
 consumer_case(shadow_iquote_ahead VARIANT config_flags_of_a_configuration_not_built
-              GENERATOR Ninja OPTIONS -DZELK_IQUOTE=config_flags -DCMAKE_BUILD_TYPE=Release)
+              GENERATOR Ninja OPTIONS -DCMAKE_BUILD_TYPE=Release)
 consumer_case(shadow_iquote_ahead VARIANT c_flags.apart GENERATOR "Unix Makefiles"
-              ROUTE add_subdirectory OPTIONS -DZELK_IQUOTE=c_flags.apart)
+              ROUTE add_subdirectory)
 # One source folder added twice: a relative -iquote folder counts from each copy's own build
 # folder under Make.
 consumer_case(shadow_iquote_in_a_folder_added_twice GENERATOR "Unix Makefiles")
 consumer_case(shadow_iquote_ahead VARIANT c_flags.joined.clang_cl GENERATOR Ninja
               TOOLS clang-cl-14 lld-link llvm-lib
               OPTIONS "-DCMAKE_TOOLCHAIN_FILE=${zelk_consumer}/windows_clang_cl.cmake"
-                      -DCMAKE_C_FLAGS= -DCMAKE_EXE_LINKER_FLAGS= -DZELK_IQUOTE=c_flags.joined
-                      -DZELK_IQUOTE_PREFIX=/clang:)
+                      -DCMAKE_C_FLAGS= -DCMAKE_EXE_LINKER_FLAGS= -DZELK_IQUOTE_PREFIX=/clang:)
 
 # What a build engineer tries in a first hour: an object compiled alone in a fresh build
 # folder, a toolchain file for this very machine, a build folder whose path holds "]]", an
@@ -166,8 +164,7 @@ consumer_case(another_major_in_a_sibling GENERATOR Ninja ROUTE add_subdirectory)
 # gruvel 1.2.0's package, which makes its gruvel::gruvel global, found below or beside a
 # directory that found a later one.
 foreach(where IN ITEMS below beside)
-  consumer_case(release_1_2_0_found_after VARIANT ${where} GENERATOR Ninja
-                OPTIONS -DZELK_1_2_0=${where})
+  consumer_case(release_1_2_0_found_after VARIANT ${where} GENERATOR Ninja)
 endforeach()
 consumer_case(installed_then_sources GENERATOR Ninja
               OPTIONS "-DGRUVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
@@ -188,19 +185,15 @@ consumer_case(empty_output_name VARIANT cmake_minimum_3_0 GENERATOR Ninja
 consumer_case(misspelt_keyword GENERATOR Ninja)
 consumer_case(interface_gruvel GENERATOR Ninja)
 foreach(layout IN ITEMS vcpkg share_gruvel windows)
-  consumer_case(interface_gruvel_package_layouts VARIANT ${layout} GENERATOR Ninja
-                OPTIONS -DZELK_LAYOUT=${layout})
+  consumer_case(interface_gruvel_package_layouts VARIANT ${layout} GENERATOR Ninja)
 endforeach()
-foreach(program IN ITEMS gruvel gruvel.exe)
-  string(MAKE_C_IDENTIFIER "${program}" variant)
-  consumer_case(interface_gruvel_conan_bin_dirs VARIANT ${variant} GENERATOR Ninja
-                OPTIONS -DZELK_PROGRAM_NAME=${program})
+foreach(program IN ITEMS gruvel gruvel_exe)
+  consumer_case(interface_gruvel_conan_bin_dirs VARIANT ${program} GENERATOR Ninja)
 endforeach()
 # No gruvel beside the function file: what was looked at, and why it was not taken.
 foreach(beside IN ITEMS nothing exits_0_silently fails zeroed_array short_array long_array
                         cut_text another_declaration wrapped_wrong_array copied_into_the_tree)
-  consumer_case(interface_gruvel_beside VARIANT ${beside} GENERATOR Ninja
-                OPTIONS -DZELK_BESIDE=${beside})
+  consumer_case(interface_gruvel_beside VARIANT ${beside} GENERATOR Ninja)
 endforeach()
 consumer_case(interface_gruvel_with_gruvel_executable GENERATOR Ninja
               OPTIONS "-DGRUVEL_EXECUTABLE=${prefix}/bin/gruvel")
@@ -220,12 +213,10 @@ consumer_case(gruvel_executable_without_run_bit GENERATOR Ninja
               OPTIONS "-DGRUVEL_EXECUTABLE=${zelk_consumer}/zelk.c")
 # A GRUVEL_EXECUTABLE that runs at configuration: one that writes no tables stops it there.
 foreach(script IN ITEMS date long_array star_in_a_comment backslash_folder)
-  consumer_case(gruvel_executable_of_a_script VARIANT ${script} GENERATOR Ninja
-                OPTIONS -DZELK_SCRIPT=${script})
+  consumer_case(gruvel_executable_of_a_script VARIANT ${script} GENERATOR Ninja)
 endforeach()
 foreach(name IN ITEMS semicolon backslash line_break)
-  consumer_case(output_name_a_build_file_cannot_carry VARIANT ${name} GENERATOR Ninja
-                OPTIONS -DZELK_NAME=${name})
+  consumer_case(output_name_a_build_file_cannot_carry VARIANT ${name} GENERATOR Ninja)
 endforeach()
 # A cut text left by a configure on a full disk, under the name of the whole text.
 consumer_case(cut_text_kept_from_a_full_disk GENERATOR "Unix Makefiles")

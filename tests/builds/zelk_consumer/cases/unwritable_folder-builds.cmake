@@ -11,7 +11,7 @@ if(NOT uid STREQUAL "0" AND NOT REQUIRE_TOOLS)
   return()
 endif()
 
-configure_consumer("${bin}" result output ${options})
+configure_case("${bin}" result output ${options})
 check("${GENERATOR}: configure failed:\n${output}" result EQUAL 0)
 # The folder as another user's build left it: configuration wrote the tables there, and
 # they are gone.

@@ -73,7 +73,7 @@ foreach(way IN ITEMS package_manager package_manager_after_removal cmake_install
     set(program_options "-DGRUVEL_EXECUTABLE=${program}")
   endif()
   set(bin "${WORK}/${way}")
-  configure_consumer("${bin}" result output ${options} "-DCMAKE_PREFIX_PATH=${prefix}"
+  configure_case("${bin}" result output ${options} "-DCMAKE_PREFIX_PATH=${prefix}"
                      ${program_options})
   check("${what}: configure failed:\n${output}" result EQUAL 0)
   run(result output "${CONSUMER_CMAKE}" --build "${bin}")
