@@ -19,9 +19,23 @@
 # Included by gruvel_target_tables.cmake, whose policies it keeps.
 
 # The deferred call, made once a configure wherever this file is loaded: checks each target,
-# in the order of their first calls.
+# in the order of their first calls. What is the same for every target is read once for the
+# pass, for _gruvel_check_shadowing() to see: the enabled languages of the C family, the
+# variable that names the configurations a build folder builds, and whether a compile runs in
+# the top build folder (Ninja) or in the target's (Make).
 function(_gruvel_run_shadow_checks)
   get_property(targets GLOBAL PROPERTY _gruvel_targets)
+  get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+  list(FILTER languages INCLUDE REGEX "^(C|CXX|OBJC|OBJCXX)$")
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  set(configs_variable CMAKE_BUILD_TYPE)
+  if(multi_config)
+    set(configs_variable CMAKE_CONFIGURATION_TYPES)
+  endif()
+  set(compiles_in_top_folder FALSE)
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    set(compiles_in_top_folder TRUE)
+  endif()
   foreach(target IN LISTS targets)
     _gruvel_check_shadowing(${target})
   endforeach()
@@ -29,89 +43,77 @@ endfunction()
 
 # Stops configuration when a file of a name that <target> generates stands where a quoted
 # #include from one of its sources finds it before the generated one; the first file found,
-# in the order above, is named.
+# in the order above, is named. Each place is read with as few commands as it takes where it
+# holds nothing, as it most often does: CMake runs each command of a target's check again for
+# every target.
 function(_gruvel_check_shadowing target)
   get_property(names TARGET ${target} PROPERTY _gruvel_generated_names)
-  get_property(generated_dir TARGET ${target} PROPERTY _gruvel_generated_folder)
   get_target_property(source_dir ${target} SOURCE_DIR)
   get_target_property(binary_dir ${target} BINARY_DIR)
+  # The generated folder, as _gruvel_check_call() names it.
+  set(generated_dir "${binary_dir}/${target}_gruvel")
+  if(multi_config)
+    string(APPEND generated_dir "/$<CONFIG>")
+  endif()
   get_target_property(sources ${target} SOURCES)
-  # A relative folder in the flags counts from the folder a compile runs in: the target's
-  # build folder under Make, the top one under Ninja.
+  # A relative folder in the flags counts from the folder a compile runs in.
   set(work_dir "${binary_dir}")
-  if(CMAKE_GENERATOR MATCHES "Ninja")
+  if(compiles_in_top_folder)
     set(work_dir "${CMAKE_BINARY_DIR}")
   endif()
   set(places "")
 
-  # The sources, each by its full path: the generated files, which the call may add as
-  # sources, are no shadow.
+  # The sources, by full path: the generated files, which the call may add as sources, are no
+  # shadow. The folders beside them, then each source's own include folders.
   list(TRANSFORM names PREPEND "${generated_dir}/" OUTPUT_VARIABLE generated)
   list(REMOVE_ITEM sources ${generated})
   list(FILTER sources EXCLUDE REGEX "\\$<")
-  set(beside "")
-  set(extensions "")
-  set(source_places "")
-  foreach(source IN LISTS sources)
-    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}" OUTPUT_VARIABLE path)
-    string(REGEX MATCH "^(.*)/[^/]*$" path "${path}")
-    list(APPEND beside "${CMAKE_MATCH_1}")
-    string(REGEX MATCH "[^./]*$" extension "${path}")
-    list(APPEND extensions "${extension}")
+  list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/:][^:]*$"
+                 OUTPUT_VARIABLE paths)
+  list(TRANSFORM paths REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
+  foreach(folder IN LISTS folders)
+    foreach(name IN LISTS names)
+      if(EXISTS "${folder}/${name}")
+        _gruvel_find_shadow(places "${names}" "beside the sources of ${target}" ${folders})
+        break()
+      endif()
+    endforeach()
+    if(places)
+      break()
+    endif()
+  endforeach()
+  foreach(source path IN ZIP_LISTS sources paths)
     get_source_file_property(includes "${path}" TARGET_DIRECTORY ${target} INCLUDE_DIRECTORIES)
     if(includes)
       _gruvel_include_folders(folders "${source_dir}" "" ${includes})
-      _gruvel_find_shadow(source_places "${names}" "in an include folder of ${source}"
-                          ${folders})
+      _gruvel_find_shadow(places "${names}" "in an include folder of ${source}" ${folders})
     endif()
   endforeach()
-  _gruvel_find_shadow(places "${names}" "beside the sources of ${target}" ${beside})
-  list(APPEND places ${source_places})
 
-  # The target's directory: CMAKE_INCLUDE_CURRENT_DIR, and the flags of the languages that
-  # compile its sources (all four of the C family where none is known), of each
-  # configuration that this build folder builds: the flags of another apply to no compile,
-  # and a build folder switched to it is configured again.
+  # The target's directory: CMAKE_INCLUDE_CURRENT_DIR, then -iquote in the flags of the C
+  # family's languages, of each configuration that this build folder builds: the flags of
+  # another apply to no compile, and a build folder switched to it is configured again. Flags
+  # of a language that compiles none of the target's sources are no shadow.
   get_directory_property(current DIRECTORY "${binary_dir}" DEFINITION CMAKE_INCLUDE_CURRENT_DIR)
   if(current)
     _gruvel_find_shadow(places "${names}" "in a folder that CMAKE_INCLUDE_CURRENT_DIR puts \
 first on the include path of ${target}" "${source_dir}" "${binary_dir}")
   endif()
-  set(languages "")
-  get_property(enabled GLOBAL PROPERTY ENABLED_LANGUAGES)
-  list(REMOVE_DUPLICATES extensions)
-  foreach(language IN ITEMS C CXX OBJC OBJCXX)
-    if(language IN_LIST enabled)
-      foreach(extension IN LISTS extensions)
-        if(extension IN_LIST CMAKE_${language}_SOURCE_FILE_EXTENSIONS)
-          list(APPEND languages ${language})
-          break()
-        endif()
-      endforeach()
-    endif()
-  endforeach()
-  if(NOT languages)
-    set(languages ${enabled})
-    list(FILTER languages INCLUDE REGEX "^(C|CXX|OBJC|OBJCXX)$")
-  endif()
-  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-  set(configs CMAKE_BUILD_TYPE)
-  if(multi_config)
-    set(configs CMAKE_CONFIGURATION_TYPES)
-  endif()
-  get_directory_property(configs DIRECTORY "${binary_dir}" DEFINITION ${configs})
+  get_directory_property(configs DIRECTORY "${binary_dir}" DEFINITION ${configs_variable})
   string(TOUPPER "${configs}" configs)
+  list(TRANSFORM configs PREPEND _)
   foreach(language IN LISTS languages)
-    foreach(variable IN ITEMS CMAKE_${language}_FLAGS LISTS configs)
-      if(NOT variable MATCHES "^CMAKE_")
-        set(variable CMAKE_${language}_FLAGS_${variable})
-      endif()
+    foreach(config IN ITEMS "" LISTS configs)
+      set(variable CMAKE_${language}_FLAGS${config})
       get_directory_property(flags DIRECTORY "${binary_dir}" DEFINITION ${variable})
       if(flags MATCHES "-iquote")
-        separate_arguments(flags NATIVE_COMMAND "${flags}")
-        _gruvel_iquote_folders(folders "${work_dir}" "" ${flags})
-        _gruvel_find_shadow(places "${names}" "in a folder that -iquote names in ${variable}"
-                            ${folders})
+        _gruvel_compiles(compiles ${language} ${sources})
+        if(compiles)
+          separate_arguments(flags NATIVE_COMMAND "${flags}")
+          _gruvel_iquote_folders(folders "${work_dir}" "" ${flags})
+          _gruvel_find_shadow(places "${names}" "in a folder that -iquote names in ${variable}"
+                              ${folders})
+        endif()
       endif()
     endforeach()
   endforeach()
@@ -128,9 +130,13 @@ first on the include path of ${target}" "${source_dir}" "${binary_dir}")
                         "in a folder that -iquote names in the COMPILE_FLAGS of ${target}" ${folders})
   endif()
   get_target_property(options ${target} COMPILE_OPTIONS)
-  _gruvel_iquote_folders(folders "${work_dir}" "${generated_dir}" ${options})
-  _gruvel_find_shadow(places "${names}" "in a folder that -iquote names among the compile \
+  list(GET options 0 first)
+  string(FIND "${first}" "iquote${generated_dir}>" ours)
+  if(ours EQUAL -1 OR options MATCHES "iquote.*iquote")
+    _gruvel_iquote_folders(folders "${work_dir}" "iquote${generated_dir}>" ${options})
+    _gruvel_find_shadow(places "${names}" "in a folder that -iquote names among the compile \
 options of ${target}, before the generated one" ${folders})
+  endif()
 
   # Include folders added with BEFORE after the call stand ahead of the generated one, which
   # most often is still the first.
@@ -150,6 +156,27 @@ options of ${target}, before the generated one" ${folders})
       "before the tables that gruvel generates, which would never be used. Remove it, or "
       "rename it.")
   endif()
+endfunction()
+
+# Sets <var> to whether <language> compiles one of the <sources>, by their file extensions;
+# where none has an extension of the C family's, every language may compile them.
+function(_gruvel_compiles var language)
+  list(TRANSFORM ARGN REPLACE "^.*\\." "" OUTPUT_VARIABLE extensions)
+  set(${var} FALSE PARENT_SCOPE)
+  foreach(extension IN LISTS extensions)
+    if(extension IN_LIST CMAKE_${language}_SOURCE_FILE_EXTENSIONS)
+      set(${var} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  foreach(other IN ITEMS C CXX OBJC OBJCXX)
+    foreach(extension IN LISTS extensions)
+      if(extension IN_LIST CMAKE_${other}_SOURCE_FILE_EXTENSIONS)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  set(${var} TRUE PARENT_SCOPE)
 endfunction()
 
 # Sets <var> to the folders of the include entries ARGN that come before the entry <stop_at>,

@@ -14,12 +14,10 @@
 #   _gruvel_generated_names   target: the names it generates, in the order of the calls;
 #                             gruvel_target_tables(), read by _gruvel_check_call() and the
 #                             shadow check
-#   _gruvel_generated_folder  target: the folder they go into; gruvel_target_tables(), read
-#                             by the shadow check
 #   _gruvel_targets           global: each calling target, once; gruvel_target_tables(), read
 #                             by the shadow check
-#   _gruvel_program_*         global: the program last found and what it was found for;
-#                             _gruvel_program(), which alone reads them
+#   _gruvel_program,          global: the program last found, and what it was found for;
+#   _gruvel_program_key       _gruvel_program(), which alone reads them
 #   _gruvel_conan_bin_dirs    global: the bin folders of a Conan package that loaded this file;
 #                             this file, read by _gruvel_program_beside_module()
 
@@ -74,16 +72,16 @@ function(gruvel_target_tables target)
                         "${arg_KEYWORDS_MISSING_VALUES}")
   endif()
   _gruvel_check_call(target index folder "${target}" "${name}")
-  _gruvel_program(command depends sha256 text_file)
-  _gruvel_add_rule(${target} "${folder}" "${name}" ${index} "${command}" "${depends}"
-                   "${sha256}")
-  if(text_file)
-    _gruvel_place_text(${target} "${folder}/${name}" "${text_file}")
+  _gruvel_program(program)
+  string(REGEX MATCH "^([^\n]*)\n([^\n]*)\n([^\n]*)\n([^\n]*)$" program "${program}")
+  _gruvel_add_rule(${target} "${folder}" "${name}" ${index} "${CMAKE_MATCH_1}"
+                   "${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}")
+  if(CMAKE_MATCH_4)
+    _gruvel_place_text(${target} "${folder}/${name}" "${CMAKE_MATCH_4}")
   endif()
   _gruvel_put_folder_first(${target} "${folder}")
   set_property(TARGET ${target} APPEND PROPERTY _gruvel_generated_names "${name}")
   if(index EQUAL 0)
-    set_property(TARGET ${target} PROPERTY _gruvel_generated_folder "${folder}")
     set_property(GLOBAL APPEND PROPERTY _gruvel_targets ${target})
   endif()
 endfunction()
@@ -161,37 +159,37 @@ function(_gruvel_check_call target_var index_var folder_var target name)
   set(${folder_var} "${folder}" PARENT_SCOPE)
 endfunction()
 
-# Sets <command_var> to the gruvel command line to run, <depends_var> to the file of a gruvel
-# built here, which makes the tables out of date when it is built again, <sha256_var> to the
-# SHA-256 of a gruvel from outside this build, and <text_file_var> to the file that holds
-# the text such a gruvel wrote at this configure. Which program runs depends on
-# GRUVEL_EXECUTABLE, the emulator and the gruvel::gruvel that the calling directory sees, and
-# on nothing else: the program is found once for each of those, and the last found kept.
-function(_gruvel_program command_var depends_var sha256_var text_file_var)
+# Sets <var> to the program that a call runs, as four lines: the gruvel command line, the
+# file of a gruvel built here (which makes the tables out of date when it is built again), the
+# SHA-256 of a gruvel from outside this build, and the file that holds the text such a gruvel
+# wrote at this configure. Which program runs depends on GRUVEL_EXECUTABLE, the emulator and
+# the gruvel::gruvel that the calling directory sees (an imported one is local to the directory
+# that imported it), and on nothing else: the program is found once for each of those, and the
+# last found is kept.
+function(_gruvel_program var)
   set(key "${GRUVEL_EXECUTABLE}|${CMAKE_CROSSCOMPILING_EMULATOR}")
   if(NOT GRUVEL_EXECUTABLE AND TARGET gruvel::gruvel)
-    # An imported gruvel::gruvel is local to the directory that found it.
-    get_target_property(type gruvel::gruvel TYPE)
-    get_target_property(aliased gruvel::gruvel ALIASED_TARGET)
-    string(APPEND key "|${type}|${aliased}")
-    if(NOT aliased AND type STREQUAL "EXECUTABLE")
-      get_target_property(location gruvel::gruvel LOCATION)
-      string(APPEND key "|${location}")
+    # The package marks the target with the folder that imported it.
+    get_target_property(target gruvel::gruvel _gruvel_imported_in)
+    if(NOT target)
+      get_target_property(type gruvel::gruvel TYPE)
+      get_target_property(target gruvel::gruvel ALIASED_TARGET)
+      if(NOT target AND type STREQUAL "EXECUTABLE")
+        get_target_property(target gruvel::gruvel LOCATION)
+      endif()
+      set(target "${type}|${target}")
     endif()
+    string(APPEND key "|${target}")
   endif()
   get_property(found_for GLOBAL PROPERTY _gruvel_program_key)
   if(NOT found_for STREQUAL key)
     _gruvel_find_program(command depends sha256 text_file)
     set_property(GLOBAL PROPERTY _gruvel_program_key "${key}")
-    set_property(GLOBAL PROPERTY _gruvel_program_command "${command}")
-    set_property(GLOBAL PROPERTY _gruvel_program_depends "${depends}")
-    set_property(GLOBAL PROPERTY _gruvel_program_sha256 "${sha256}")
-    set_property(GLOBAL PROPERTY _gruvel_program_text_file "${text_file}")
+    set_property(GLOBAL PROPERTY _gruvel_program
+                 "${command}\n${depends}\n${sha256}\n${text_file}")
   endif()
-  foreach(value IN ITEMS command depends sha256 text_file)
-    get_property(found GLOBAL PROPERTY _gruvel_program_${value})
-    set(${${value}_var} "${found}" PARENT_SCOPE)
-  endforeach()
+  get_property(program GLOBAL PROPERTY _gruvel_program)
+  set(${var} "${program}" PARENT_SCOPE)
 endfunction()
 
 # The values of _gruvel_program(), found: GRUVEL_EXECUTABLE when set, else gruvel::gruvel where
@@ -552,7 +550,6 @@ endfunction()
 # is said at the top of gruvel_run.cmake.
 function(_gruvel_add_rule target folder name index command depends sha256)
   set(output "${folder}/${name}")
-  set(comment "Generating ${name} for ${target}")
   # A new gruvel from outside the build changes the SHA-256, and so the command, and both
   # Ninja and CMake's Makefiles run a rule whose command changed, whatever the file times.
   # The command's words are written out, the output's path quoted, never kept in a list: a
@@ -563,35 +560,35 @@ function(_gruvel_add_rule target folder name index command depends sha256)
   endif()
   # Ninja looks at the output again after the run, so a file left as it was recompiles
   # nothing; Make does not, and would run the rule again at every build. Make would also
-  # start a CMake process to print a comment, so the script says it there.
+  # start a CMake process to print a comment, so the shell's form says it there.
   set(keep_same_text 0)
+  set(message "Generating ${name} for ${target}")
+  set(comment "")
   if(CMAKE_GENERATOR MATCHES "Ninja")
     set(keep_same_text 1)
-  endif()
-  set(here "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
-  if(CMAKE_HOST_UNIX AND CMAKE_GENERATOR MATCHES "^(Ninja|Ninja Multi-Config|Unix Makefiles)$")
+    set(comment "${message}")
     set(message -)
-    if(NOT keep_same_text)
-      set(message "${comment}")
-      set(comment "")
-    endif()
+  endif()
+  if(CMAKE_HOST_UNIX AND CMAKE_GENERATOR MATCHES "^(Ninja|Ninja Multi-Config|Unix Makefiles)$")
     add_custom_command(OUTPUT "${output}"
-      COMMAND /bin/sh "${here}/gruvel_run.sh" "${output}" ${keep_same_text} "${sha256}"
-              "${message}" ${command}
-      DEPENDS ${depends} "${here}/gruvel_run.sh" COMMENT "${comment}" VERBATIM)
+      COMMAND /bin/sh "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.sh" "${output}"
+              ${keep_same_text} "${sha256}" "${message}" ${command}
+      DEPENDS ${depends} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.sh"
+      COMMENT "${comment}" VERBATIM)
   else()
     list(JOIN command "$<SEMICOLON>" command)
     add_custom_command(OUTPUT "${output}"
       COMMAND "${CMAKE_COMMAND}" "-DGRUVEL_COMMAND=${command}" "-DOUTPUT=${output}"
               "-DKEEP_SAME_TEXT=${keep_same_text}" "-DGRUVEL_SHA256=${sha256}"
-              -P "${here}/gruvel_run.cmake"
-      DEPENDS ${depends} "${here}/gruvel_run.cmake" COMMENT "${comment}" VERBATIM)
+              -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.cmake"
+      DEPENDS ${depends} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gruvel_run.cmake"
+      COMMENT "Generating ${name} for ${target}" VERBATIM)
   endif()
   # clean removes the folder, temporary files of killed runs with it.
   set_property(TARGET ${target} APPEND PROPERTY ADDITIONAL_CLEAN_FILES "${folder}")
 
-  get_target_property(binary_dir ${target} BINARY_DIR)
-  if(binary_dir STREQUAL CMAKE_CURRENT_BINARY_DIR AND NOT folder MATCHES "\\$<CONFIG>")
+  # The one folder of a single-config build, in the target's own directory.
+  if(folder STREQUAL "${CMAKE_CURRENT_BINARY_DIR}/${target}_gruvel")
     # In the target's own directory the rule sits on the target, as a source that is not
     # compiled: a helper target would cost Make one more recursion at every build.
     target_sources(${target} PRIVATE "${output}")
@@ -642,7 +639,7 @@ function(_gruvel_place_text target output text_file)
     file(RENAME "${output}.configure.partial" "${output}")
     return()
   endif()
-  cmake_path(GET output PARENT_PATH folder)
+  string(REGEX REPLACE "/[^/]*$" "" folder "${output}")
   file(MAKE_DIRECTORY "${folder}")
   file(COPY_FILE "${text_file}" "${output}.configure.partial" RESULT failed)
   if(NOT failed)
@@ -661,31 +658,35 @@ endfunction()
 # search -iquote folders for a quoted #include before every -I folder, so no folder that the
 # target gets later, from anywhere, can put another file of this name first. clang-cl, whose
 # id is Clang too, takes it as /clang:-iquote; MSVC has nothing like it. Where every language
-# enabled now of C, C++, Objective-C and Objective-C++ is compiled by GCC or Clang in one form,
-# one option serves the four, which costs the build's generation less than one for each, and
+# of C, C++, Objective-C and Objective-C++ enabled now is compiled by GCC or Clang in one form,
+# one option serves the four, which costs the build's generation a third of one for each, and
 # a language of the four enabled later is taken to be compiled alike.
 function(_gruvel_put_folder_first target folder)
   target_include_directories(${target} BEFORE PRIVATE "${folder}")
-  set(forms "")
-  set(options "")
-  foreach(language IN ITEMS C CXX OBJC OBJCXX)
-    set(form -iquote)
-    if(CMAKE_${language}_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
-      set(form /clang:-iquote)
-    endif()
-    list(APPEND options
-         "$<$<COMPILE_LANG_AND_ID:${language},GNU,Clang,AppleClang>:${form}${folder}>")
-    if(CMAKE_${language}_COMPILER_ID MATCHES "^(GNU|Clang|AppleClang)$")
-      list(APPEND forms ${form})
-    elseif(CMAKE_${language}_COMPILER_LOADED)
-      list(APPEND forms none)
-    endif()
-  endforeach()
-  list(REMOVE_DUPLICATES forms)
-  if(forms STREQUAL "-iquote" OR forms STREQUAL "/clang:-iquote")
-    set(options "$<$<COMPILE_LANGUAGE:C,CXX,OBJC,OBJCXX>:${forms}${folder}>")
+  # Each loaded compiler as "1<id>/<front end>", each that is not as "/".
+  set(compilers "${CMAKE_C_COMPILER_LOADED}${CMAKE_C_COMPILER_ID}/\
+${CMAKE_C_COMPILER_FRONTEND_VARIANT} ${CMAKE_CXX_COMPILER_LOADED}${CMAKE_CXX_COMPILER_ID}/\
+${CMAKE_CXX_COMPILER_FRONTEND_VARIANT} ${CMAKE_OBJC_COMPILER_LOADED}${CMAKE_OBJC_COMPILER_ID}/\
+${CMAKE_OBJC_COMPILER_FRONTEND_VARIANT} ${CMAKE_OBJCXX_COMPILER_LOADED}\
+${CMAKE_OBJCXX_COMPILER_ID}/${CMAKE_OBJCXX_COMPILER_FRONTEND_VARIANT} ")
+  if(compilers MATCHES "^((1(GNU|Clang|AppleClang)/(GNU)? |/ )+)$")
+    target_compile_options(${target} BEFORE PRIVATE
+                           "$<$<COMPILE_LANGUAGE:C,CXX,OBJC,OBJCXX>:-iquote${folder}>")
+  elseif(compilers MATCHES "^((1Clang/MSVC |/ )+)$")
+    target_compile_options(${target} BEFORE PRIVATE
+                           "$<$<COMPILE_LANGUAGE:C,CXX,OBJC,OBJCXX>:/clang:-iquote${folder}>")
+  else()
+    set(options "")
+    foreach(language IN ITEMS C CXX OBJC OBJCXX)
+      set(form -iquote)
+      if(CMAKE_${language}_COMPILER_FRONTEND_VARIANT STREQUAL "MSVC")
+        set(form /clang:-iquote)
+      endif()
+      list(APPEND options
+           "$<$<COMPILE_LANG_AND_ID:${language},GNU,Clang,AppleClang>:${form}${folder}>")
+    endforeach()
+    target_compile_options(${target} BEFORE PRIVATE ${options})
   endif()
-  target_compile_options(${target} BEFORE PRIVATE ${options})
 endfunction()
 
 cmake_policy(POP)
