@@ -356,11 +356,12 @@ function(_gruvel_program_beside_module var text_var looked_at_var)
                   "install put the program")
   endif()
   foreach(folder IN LISTS _gruvel_layout_folders)
-    # An absolute folder is trusted where this is that folder, and names an absolute program.
+    # An absolute folder is trusted where this is that folder, links on the way to either
+    # followed, and names an absolute program.
     if(IS_ABSOLUTE "${folder}")
-      cmake_path(SET folder NORMALIZE "${folder}")
-      string(REGEX REPLACE "/$" "" folder "${folder}")
-      if(folder STREQUAL here)
+      file(REAL_PATH "${folder}" folder)
+      file(REAL_PATH "${here}" real_here)
+      if(folder STREQUAL real_here)
         list(APPEND candidates "${_gruvel_layout_program}")
         break()
       endif()

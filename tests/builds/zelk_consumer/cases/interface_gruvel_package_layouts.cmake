@@ -3,7 +3,7 @@
 # the folder above the prefix: the program where the install put it, and no other, runs.
 add_library(gruvel::gruvel INTERFACE IMPORTED)
 set(real "exec '${CMAKE_PREFIX_PATH}/bin/gruvel'")
-zelk_variant(layout vcpkg share_gruvel windows)
+zelk_variant(layout vcpkg share_gruvel windows absolute_through_a_link)
 if(layout STREQUAL "vcpkg")
   # A port's files in a triplet's folder: share/gruvel and tools/gruvel/gruvel.
   zelk_module_elsewhere(module "${real}" MODULE_FOLDER share/gruvel
@@ -11,6 +11,16 @@ if(layout STREQUAL "vcpkg")
 elseif(layout STREQUAL "share_gruvel")
   # An install with GRUVEL_INSTALL_CMAKEDIR=share/gruvel.
   zelk_module_elsewhere(module "${real}" MODULE_FOLDER share/gruvel DECOY)
+elseif(layout STREQUAL "absolute_through_a_link")
+  # An absolute GRUVEL_INSTALL_CMAKEDIR, as Nix gives it, recorded through a link to the
+  # prefix that the function file is then loaded from by its real path.
+  set(link "${CMAKE_CURRENT_BINARY_DIR}/elsewhere/link")
+  file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/elsewhere/prefix")
+  if(NOT EXISTS "${link}")
+    file(CREATE_LINK "${CMAKE_CURRENT_BINARY_DIR}/elsewhere/prefix" "${link}" SYMBOLIC)
+  endif()
+  zelk_module_elsewhere(module "${real}" RECORDED_FOLDER "${link}/share/cmake/gruvel"
+                        PROGRAM "${link}/bin/gruvel")
 elseif(layout STREQUAL "windows")
   # A Windows install's: bin/gruvel.exe and no bin/gruvel.
   zelk_module_elsewhere(module "${real}" PROGRAM bin/gruvel.exe)

@@ -184,7 +184,7 @@ consumer_case(empty_output_name VARIANT cmake_minimum_3_0 GENERATOR Ninja
               OPTIONS -DZELK_CMAKE_MINIMUM=3.0)
 consumer_case(misspelt_keyword GENERATOR Ninja)
 consumer_case(interface_gruvel GENERATOR Ninja)
-foreach(layout IN ITEMS vcpkg share_gruvel windows)
+foreach(layout IN ITEMS vcpkg share_gruvel windows absolute_through_a_link)
   consumer_case(interface_gruvel_package_layouts VARIANT ${layout} GENERATOR Ninja)
 endforeach()
 foreach(program IN ITEMS gruvel gruvel_exe)
