@@ -55,6 +55,7 @@ _gruvel_install_into("${GRUVEL_INSTALL_CMAKEDIR}" FILES
   cmake/gruvel_target_tables.cmake
   cmake/gruvel_one_build.cmake
   cmake/gruvel_1_2_0_watch.cmake
+  cmake/gruvel_find_program.cmake
   cmake/gruvel_shadow_check.cmake
   cmake/gruvel_run.cmake
   cmake/gruvel_run.sh)

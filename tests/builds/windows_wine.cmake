@@ -24,7 +24,11 @@ set(ENV{WINEPREFIX} "${WORK}/wineprefix")
 set(ENV{WINEDEBUG} "-all")
 run(result output "${GRUVEL_TOOL_wine}" wineboot --init)
 # The server that the boot started lingers, then exits; a program started as it goes fails to
-# reach it ("wine client error:104"), so the next one starts once it has gone.
+# reach it ("wine client error:104"), so the next one starts once it has gone. Under load the
+# boot may leave work to the next start, which then says so on standard error ("configuration
+# ... has been updated"): one run of gruvel.exe whose output is not read takes it.
+run(result output "${GRUVEL_TOOL_wineserver}" -w)
+run(result output "${GRUVEL_TOOL_wine}" "${gruvel_exe}")
 run(result output "${GRUVEL_TOOL_wineserver}" -w)
 
 execute_process(COMMAND "${PREFIX}/bin/gruvel" OUTPUT_FILE "${WORK}/native.c")
