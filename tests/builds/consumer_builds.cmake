@@ -141,17 +141,19 @@ set(first_build_generates TRUE)
 file(GLOB_RECURSE generated LIST_DIRECTORIES false "${bin}/*")
 list(FILTER generated INCLUDE REGEX "_gruvel/")
 if(generated)
-  # The text of the program that configuration ran: GRUVEL_EXECUTABLE where the cache names
-  # one, else the installed gruvel.
+  # The text of a program that configuration ran: the installed gruvel, or the
+  # GRUVEL_EXECUTABLE that the cache names.
+  run(result installed_text "${PREFIX}/bin/gruvel")
+  set(cached_text "${installed_text}")
   file(STRINGS "${bin}/CMakeCache.txt" program REGEX "^GRUVEL_EXECUTABLE:FILEPATH=.")
   string(REGEX REPLACE "^[^=]*=" "" program "${program}")
-  if(NOT program)
-    set(program "${PREFIX}/bin/gruvel")
+  if(program)
+    run(result cached_text "${program}")
   endif()
-  run(result text "${program}")
   foreach(file IN LISTS generated)
     read_text(placed "${file}")
-    check("after configure, ${file} is not gruvel's text" placed STREQUAL text)
+    check("after configure, ${file} is not gruvel's text"
+          placed STREQUAL installed_text OR placed STREQUAL cached_text)
   endforeach()
   if(GENERATOR MATCHES "Makefiles")
     set(first_build_generates FALSE)

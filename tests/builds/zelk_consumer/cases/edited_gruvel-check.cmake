@@ -1,8 +1,10 @@
 # After the builds: gruvel's sources edited twice (GRUVEL_ROUTE must be given).
-# An edit that leaves the text as it was rebuilds gruvel and runs it once, leaving no
-# temporary file, and under Ninja, which sees the file left as it was, recompiles nothing;
-# one that changes the text recompiles zelk.c. Either way the build after runs nothing.
-set(tables "${bin}/check_tables_gruvel/chartables.c")
+# An edit that leaves the text as it was rebuilds gruvel and runs it once for each call,
+# leaving no temporary file, and under Ninja, which sees the file left as it was, recompiles
+# nothing; one that changes the text regenerates every call's file and recompiles zelk.c.
+# Either way the build after runs nothing.
+set(tables "${bin}/more_tables_gruvel/chartables.c")
+set(every_file "${tables}" "${bin}/check_tables_gruvel/a.inc" "${bin}/check_tables_gruvel/gen/b.inc")
 file(APPEND "${gruvel_source}/gruvel/main.cpp" "// edited\n")
 run(result output "${CONSUMER_CMAKE}" --build "${bin}")
 check("the build after an edit of gruvel failed:\n${output}" result EQUAL 0)
@@ -24,7 +26,9 @@ if(GENERATOR STREQUAL "Ninja")
 endif()
 check("an edit of the text did not regenerate the tables and recompile zelk.c:\n${output}"
       output MATCHES "Generating chartables.c" AND output MATCHES "zelk\\.c\\.o")
-read_text(generated "${tables}")
-check("the tables were not regenerated with the edited text"
-      generated MATCHES "a lower-casing table")
+foreach(file IN LISTS every_file)
+  read_text(generated "${file}")
+  check("${file} was not regenerated with the edited text"
+        generated MATCHES "a lower-casing table")
+endforeach()
 check_null_build("after an edit of the text" "${GENERATOR}" "${bin}")
