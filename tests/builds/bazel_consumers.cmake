@@ -6,13 +6,15 @@
 #               another repository and the README's BUILD.bazel: bazel test passes, each file
 #               is gruvel's text, and a null build runs no action
 #   stale_copy  a stale chartables.c beside zelk.c: never compiled under the sandbox, refused
-#               under --spawn_strategy=local; checked in where the rule writes, loading stops
+#               under --spawn_strategy=local; checked in where the rule writes, one folder
+#               down or under another out, loading stops
 #   faults      a failing gruvel fails the action with its own message and leaves no file,
-#               under both strategies; a bad out stops analysis naming it
-#   cache       after bazel clean, and from a second output base, a disk cache serves every
-#               gruvel action
+#               under both strategies; a bad out, a gruvel that is no program and one out
+#               written twice stop analysis naming the attribute
+#   cache       after bazel clean, from a second output base, and in a workspace of another
+#               name, a disk cache and an HTTP cache on 127.0.0.1 serve every gruvel action
 #   cross       zelk built for aarch64 by Debian's cross compiler, run under qemu-aarch64,
-#               with gruvel built for this machine
+#               with gruvel built for this machine, by the toolchain of doc/examples/
 #
 # Every bazel runs with --batch and an output root in WORK, so that nothing stays running
 # and no two tests share a cache. Run as support/check.cmake says, with -DCASE=<case> and
@@ -61,17 +63,20 @@ function(lay_out)
   file(REMOVE "${app}/WORKSPACE.in" "${app}/bazelrc.in")
 endfunction()
 
-# bazel(<result var> <output var> [ROOT <output root>] <bazel command and options>...): runs
-# bazel in the main workspace, with no server, and with the system's rc file (Debian's names
-# the install) and the workspace's, not the user's.
+# bazel(<result var> <output var> [ROOT <output root>] [IN <workspace>] <bazel command and
+# options>...): runs bazel in the main workspace (or <workspace>), with no server, and with the
+# system's rc file (Debian's names the install) and the workspace's, not the user's.
 function(bazel result_var output_var)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "ROOT" "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "ROOT;IN" "")
   if(NOT arg_ROOT)
     set(arg_ROOT "${WORK}/root")
   endif()
+  if(NOT arg_IN)
+    set(arg_IN "${app}")
+  endif()
   execute_process(COMMAND "${GRUVEL_TOOL_bazel}" --batch --nohome_rc
                           "--output_user_root=${arg_ROOT}" ${arg_UNPARSED_ARGUMENTS}
-                  WORKING_DIRECTORY "${app}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+                  WORKING_DIRECTORY "${arg_IN}" RESULT_VARIABLE result OUTPUT_VARIABLE output
                   ERROR_VARIABLE output)
   set(${result_var} "${result}" PARENT_SCOPE)
   set(${output_var} "${output}" PARENT_SCOPE)
@@ -131,10 +136,12 @@ check_tables_test(
   check("a build with nothing changed ran actions (${WORK}/null.json):\n${output}"
         size EQUAL 0)
 elseif(CASE STREQUAL "stale_copy")
-  lay_out(stale_beside stale_in_package)
+  lay_out(stale_beside stale_in_package stale_below stale_out_name)
   set(stale "static unsigned char zelk_default_tables[] = {0};\n")
   file(WRITE "${app}/stale_beside/chartables.c" "${stale}")
   file(WRITE "${app}/stale_in_package/chartables.c" "${stale}")
+  file(WRITE "${app}/stale_below/src/chartables.c" "${stale}")
+  file(WRITE "${app}/stale_out_name/gen/chartables.c" "${stale}")
   # Each strategy from a fresh output root: nothing built before may stand in.
   bazel(result output ROOT "${WORK}/sandboxed" test //stale_beside:all)
   check("with a stale chartables.c beside zelk.c, the sandboxed build failed:\n${output}"
@@ -151,6 +158,15 @@ elseif(CASE STREQUAL "stale_copy")
           NOT result EQUAL 0)
     check_says("${strategy}: a stale chartables.c where the rule writes" "${output}"
                "chartables.c is checked in to the package //stale_in_package, where gruvel_tables\\(name = \"tables\"\\) writes it: the sources beside it would compile it in place of gruvel's")
+  endforeach()
+  # One folder down, and under another out than the default: loading stops there too.
+  foreach(package file IN ZIP_LISTS "stale_below;stale_out_name"
+                                    "src/chartables.c;gen/chartables.c")
+    bazel(result output ROOT "${WORK}/local" build --spawn_strategy=local //${package}:all)
+    check("a stale ${file} in //${package} did not stop the build:\n${output}"
+          NOT result EQUAL 0)
+    check_says("a stale ${file} in //${package}" "${output}"
+               "${file} is checked in to the package //${package}, where gruvel_tables\\(name = \"tables\"\\) writes it")
   endforeach()
 elseif(CASE STREQUAL "faults")
   lay_out(faults)
@@ -171,13 +187,25 @@ elseif(CASE STREQUAL "faults")
                         "parent;out = \"\\.\\./chartables\\.c\" leaves its package through '..'"
                         "through_parent;out = \"gen/\\.\\./chartables\\.c\" leaves its package through '..'"
                         "backslash;out = \"gen.chartables\\.c\" has a backslash, where folders are written with '/'"
-                        "empty;out = \"\" is empty")
+                        "empty;out = \"\" is empty"
+                        "list;out = \\[\"x\\.c\"\\] is a list, not a file name"
+                        "label;out = \":x\\.c\" has a ':', which a file name of a package cannot hold")
     list(GET case 0 name)
     list(GET case 1 says)
     bazel(result output build //faults:out_${name})
     check("out_${name} passed:\n${output}" NOT result EQUAL 0)
     check_says("out_${name}" "${output}" "${says}: give a name relative to the package")
   endforeach()
+  bazel(result output build //faults:gruvel_not_a_program)
+  check("a gruvel that is no program passed:\n${output}" NOT result EQUAL 0)
+  check_says("a gruvel that is no program" "${output}"
+             "gruvel = \"//faults:not_a_program\" is no program")
+  check("a gruvel that is no program failed inside the rule:\n${output}"
+        NOT output MATCHES "NoneType")
+  bazel(result output build //faults:first_of_two //faults:second_of_two)
+  check("two gruvel_tables() of one out passed:\n${output}" NOT result EQUAL 0)
+  check_says("two gruvel_tables() of one out" "${output}"
+             "out = \"twice\\.c\" is written by gruvel_tables\\(name = \"first_of_two\"\\) of this package already")
 elseif(CASE STREQUAL "cache")
   lay_out()
   set(cache "--disk_cache=${WORK}/disk_cache")
@@ -198,8 +226,45 @@ elseif(CASE STREQUAL "cache")
     read_text(text "${app}/bazel-bin/sub/gen/more.c")
     check("${root}: bazel-bin/sub/gen/more.c is not gruvel's text" text STREQUAL gruvel_text)
   endforeach()
+  # The same files in a workspace of another name: the action's key holds nothing of the
+  # name, so the disk cache serves it, and so does an HTTP cache on 127.0.0.1, which the
+  # first workspace fills.
+  set(other "${WORK}/someone_else")
+  file(COPY "${app}/" DESTINATION "${other}" PATTERN "bazel-*" EXCLUDE)
+  file(READ "${other}/WORKSPACE" workspace)
+  string(REPLACE "workspace(name = \"zelk_app\")" "workspace(name = \"someone_else\")"
+         workspace "${workspace}")
+  file(WRITE "${other}/WORKSPACE" "${workspace}")
+  execute_process(COMMAND "${GRUVEL_TOOL_sh}" -c "python3 \"$0\" \"$1\" \"$2\" >/dev/null 2>&1 & echo $!"
+                          "${CMAKE_CURRENT_LIST_DIR}/support/http_cache.py" "${WORK}/http_cache"
+                          "${WORK}/http_cache.port"
+                  OUTPUT_VARIABLE server OUTPUT_STRIP_TRAILING_WHITESPACE)
+  file(MAKE_DIRECTORY "${WORK}/http_cache")
+  foreach(attempt RANGE 50)
+    if(EXISTS "${WORK}/http_cache.port")
+      break()
+    endif()
+    execute_process(COMMAND "${GRUVEL_TOOL_sleep}" 0.1)
+  endforeach()
+  file(READ "${WORK}/http_cache.port" port)
+  set(http "--remote_cache=http://127.0.0.1:${port}")
+  bazel(result output ROOT "${WORK}/http_root" build ${http} ${targets})
+  check("the build that fills the HTTP cache failed:\n${output}" result EQUAL 0)
+  foreach(cache_option IN ITEMS "${cache}" "${http}")
+    string(REGEX REPLACE "^--([a-z_]+)=.*" "\\1" kind "${cache_option}")
+    bazel(result output ROOT "${WORK}/other_root_${kind}" IN "${other}" build "${cache_option}"
+          ${targets} "--execution_log_json_file=${WORK}/other_${kind}.json")
+    check("another workspace's build from the ${kind} failed:\n${output}" result EQUAL 0)
+    gruvel_spawns(spawns "${WORK}/other_${kind}.json")
+    check("another workspace's gruvel actions ran as '${spawns}' with the ${kind}, want 3 remote cache hits"
+          spawns STREQUAL "remote cache hit,remote cache hit,remote cache hit,")
+  endforeach()
+  execute_process(COMMAND kill "${server}")
 elseif(CASE STREQUAL "cross")
-  lay_out(aarch64)
+  # The cross toolchain that doc/integration.md gives users to copy.
+  lay_out()
+  file(COPY "${CMAKE_CURRENT_LIST_DIR}/../../doc/examples/bazel_aarch64/BUILD.bazel"
+       DESTINATION "${app}/aarch64")
   bazel(result output build --crosstool_top=//aarch64:suite --cpu=aarch64
         --host_crosstool_top=@bazel_tools//tools/cpp:toolchain //:zelk_test //sub:all)
   check("the aarch64 build failed:\n${output}" result EQUAL 0)
