@@ -1,9 +1,10 @@
 # gruvel packaged as Debian packages it, from packaging/debian copied to debian/ in a copy of
 # the sources: dpkg-buildpackage -us -uc -b builds a .deb, running the generator's tests, and
-# with DEB_BUILD_OPTIONS=nocheck and the nocheck profile builds one without looking for
-# GoogleTest at all. Each .deb holds the command, the CMake package, gruvel.pc, the man page
-# and, uncompressed where the function file names it, the integration contract, and is
-# Multi-Arch: foreign.
+# with DEB_BUILD_OPTIONS=nocheck, alone or with the nocheck profile, builds one without
+# looking for GoogleTest at all. Each .deb holds the command, the CMake package, gruvel.pc,
+# the man page and, uncompressed where the function file names it, the integration contract,
+# and is Multi-Arch: foreign. The package's autopkgtest, debian/tests/consumers, builds its
+# consumers against the first .deb unpacked, as an installed package.
 #
 # Run as support/check.cmake says; it has no settings of its own.
 
@@ -11,15 +12,17 @@ cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/support/builds.cmake")
 start_test()
 
-foreach(build IN ITEMS check nocheck)
+foreach(build IN ITEMS check nocheck nocheck_profile)
   set(source "${WORK}/${build}/gruvel")
   copy_gruvel_sources("${source}")
   file(COPY "${source}/packaging/debian" DESTINATION "${source}")
   set(options "")
   set(environment "")
-  if(build STREQUAL "nocheck")
-    set(options -Pnocheck)
+  if(build MATCHES "^nocheck")
     set(environment DEB_BUILD_OPTIONS=nocheck)
+  endif()
+  if(build STREQUAL "nocheck_profile")
+    set(options -Pnocheck)
   endif()
   run(result output "${CMAKE_COMMAND}" -E env ${environment} "${CMAKE_COMMAND}" -E chdir
       "${source}" "${GRUVEL_TOOL_dpkg-buildpackage}" -us -uc -b ${options})
@@ -28,10 +31,10 @@ foreach(build IN ITEMS check nocheck)
     check_says("${build}: dpkg-buildpackage" "${output}" "-L generator"
                "100% tests passed, 0 tests failed out of")
   else()
-    check("nocheck: dpkg-buildpackage ran tests:\n${output}" NOT output MATCHES "tests passed")
+    check("${build}: dpkg-buildpackage ran tests:\n${output}" NOT output MATCHES "tests passed")
     file(GLOB caches "${source}/obj-*/CMakeCache.txt")
     file(STRINGS "${caches}" gtest REGEX "^GTEST_|^GTest_DIR")
-    check("nocheck: the build looked for GoogleTest: ${gtest}" caches AND NOT gtest)
+    check("${build}: the build looked for GoogleTest: ${gtest}" caches AND NOT gtest)
   endif()
   file(GLOB deb "${WORK}/${build}/gruvel_*.deb")
   run(result listing "${GRUVEL_TOOL_dpkg-deb}" --contents "${deb}")
@@ -48,6 +51,19 @@ foreach(build IN ITEMS check nocheck)
   check("${build}: the .deb is Multi-Arch '${multi_arch}', want foreign"
         multi_arch STREQUAL "foreign")
 endforeach()
+
+# The autopkgtest, against the package unpacked as an installed one.
+file(GLOB deb "${WORK}/check/gruvel_*.deb")
+run(result output "${GRUVEL_TOOL_dpkg-deb}" -x "${deb}" "${WORK}/installed")
+check("dpkg-deb -x ${deb} failed:\n${output}" result EQUAL 0)
+file(STRINGS "${GRUVEL_SOURCE}/packaging/debian/tests/control" tests REGEX "^Tests:")
+check("debian/tests/control names no test 'consumers': ${tests}" tests MATCHES " consumers$")
+file(MAKE_DIRECTORY "${WORK}/autopkgtest")
+run(result output "${CMAKE_COMMAND}" -E env "GRUVEL_PREFIX=${WORK}/installed/usr"
+    "AUTOPKGTEST_TMP=${WORK}/autopkgtest" "${GRUVEL_TOOL_sh}"
+    "${GRUVEL_SOURCE}/packaging/debian/tests/consumers")
+check("debian/tests/consumers failed against the unpacked package:\n${output}"
+      result EQUAL 0 AND output MATCHES "all consumers built")
 
 # The path that the function file gives for the contract is the one the .deb holds.
 file(STRINGS "${GRUVEL_SOURCE}/cmake/gruvel_target_tables.cmake" named

@@ -31,10 +31,12 @@ endif()
 # The install, moved: its package finds everything from its own folder.
 set(prefix "${WORK}/prefix[1]")
 file(COPY "${PREFIX}/" DESTINATION "${prefix}")
-foreach(program IN ITEMS "" "${prefix}/bin/gruvel")
-  set(bin "${WORK}/prefix_with_brackets${program}")
-  string(REPLACE "/" "_" bin "${bin}")
-  set(bin "${WORK}/${bin}")
+# Each build folder named for what it tries: no file name is made of a whole path, which a
+# long build folder would take past the file system's 255 characters.
+set(programs "" "${prefix}/bin/gruvel")
+set(builds package gruvel_executable)
+foreach(program build IN ZIP_LISTS programs builds)
+  set(bin "${WORK}/prefix_with_brackets_${build}")
   execute_process(COMMAND "${CONSUMER_CMAKE}" -S "${SOURCE}" -B "${bin}"
                           "-DEXPECTED_TABLES=${EXPECTED_TABLES}"
                           "-DCMAKE_C_COMPILER=${C_COMPILER}" ${options}
