@@ -51,9 +51,9 @@ function(_gruvel_find_program command_var depends_var sha256_var text_file_var)
       string(REPLACE "$<TARGET_FILE:gruvel::gruvel>" "${location}" run "${command}")
       _gruvel_tables_fault(fault text "${run}")
       if(fault)
-        message(FATAL_ERROR "gruvel_target_tables: ${what} ${fault}${text}, where gruvel writes its "
-                            "tables. Set GRUVEL_EXECUTABLE to the full path of a gruvel that "
-                            "runs on this machine.")
+        message(FATAL_ERROR "gruvel_target_tables: ${what} ${fault}${text}, where gruvel writes "
+                            "its tables. Set GRUVEL_EXECUTABLE to the full path of a gruvel "
+                            "that runs on this machine.")
       endif()
     endif()
     # Written at every configure, and checked, never taken from an earlier one on its name:
@@ -242,7 +242,8 @@ function(_gruvel_check_executable)
   endif()
   # A path that a command's list or a build rule cannot carry as it is; on Windows a "\" is
   # a folder's separator.
-  if(GRUVEL_EXECUTABLE MATCHES "[;\n]" OR (NOT CMAKE_HOST_WIN32 AND GRUVEL_EXECUTABLE MATCHES "\\\\"))
+  if(GRUVEL_EXECUTABLE MATCHES "[;\n]"
+     OR (NOT CMAKE_HOST_WIN32 AND GRUVEL_EXECUTABLE MATCHES "\\\\"))
     message(FATAL_ERROR "gruvel_target_tables: GRUVEL_EXECUTABLE is ${GRUVEL_EXECUTABLE}, "
                         "whose path holds a ';', a '\\' or a line break, which a build rule "
                         "cannot carry: give the path of a link to it, or of a copy, in a "

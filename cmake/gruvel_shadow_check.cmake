@@ -127,7 +127,7 @@ first on the include path of ${target}" "${source_dir}" "${binary_dir}")
     separate_arguments(flags NATIVE_COMMAND "${flags}")
     _gruvel_iquote_folders(folders "${work_dir}" "" ${flags})
     _gruvel_find_shadow(places "${names}"
-                        "in a folder that -iquote names in the COMPILE_FLAGS of ${target}" ${folders})
+      "in a folder that -iquote names in the COMPILE_FLAGS of ${target}" ${folders})
   endif()
   get_target_property(options ${target} COMPILE_OPTIONS)
   list(GET options 0 first)

@@ -311,7 +311,7 @@ endfunction()
 # target gets later, from anywhere, can put another file of this name first. clang-cl, whose
 # id is Clang too, takes it as /clang:-iquote; MSVC has nothing like it. Where every language
 # of C, C++, Objective-C and Objective-C++ enabled now is compiled by GCC or Clang in one form,
-# one option serves the four, which costs the build's generation a third of one for each, and
+# one option serves the four, which costs the build's generation less than one for each, and
 # a language of the four enabled later is taken to be compiled alike.
 function(_gruvel_put_folder_first target folder)
   target_include_directories(${target} BEFORE PRIVATE "${folder}")

@@ -56,6 +56,35 @@ function(build_consumer home what name)
   check("${what}: the tables are wrong: ${output}" result EQUAL 0)
 endfunction()
 
+# fill_in_archive(<conandata.yml> <repository> <commit>): fills the placeholders of the
+# index-style recipe's conandata.yml with a file:// archive of <commit> and its sha256, as its
+# author fills them with a release's.
+function(fill_in_archive file repository commit)
+  release_archive("${repository}" "${commit}" url sha256)
+  file(READ "${file}" text)
+  string(REPLACE "<the archive of the release's commit>" "${url}" filled "${text}")
+  string(REPLACE "<the archive's sha256>" "${sha256}" filled "${filled}")
+  check("${file} has no placeholders to fill in" NOT filled STREQUAL text)
+  file(WRITE "${file}" "${filled}")
+endfunction()
+
+# build_meson_cross(<home> <what> <name>): the Meson consumer of conan_recipes/meson_cross, with
+# the program of the recipes' test_package, built by conan build for an aarch64 host; the
+# program, run under qemu, finds gruvel's tables.
+function(build_meson_cross home what name)
+  set(source "${WORK}/${name}")
+  file(COPY "${CMAKE_CURRENT_LIST_DIR}/conan_recipes/meson_cross/"
+       "${GRUVEL_SOURCE}/packaging/conan/index/test_package/tables_size.c"
+       DESTINATION "${source}")
+  conan("${home}" result output build "${source}" "-pr:h=${ARMV8_PROFILE}" -pr:b=default)
+  check("${what}: conan build of the Meson consumer for aarch64 failed:\n${output}"
+        result EQUAL 0)
+  file(GLOB_RECURSE program "${source}/build*/tables_size")
+  run(result output "${GRUVEL_TOOL_qemu-aarch64}" -L /usr/aarch64-linux-gnu ${program})
+  check("${what}: the Meson consumer built for aarch64 (${program}) failed:\n${output}"
+        result EQUAL 0 AND output MATCHES "gruvel's tables: 1088 bytes")
+endfunction()
+
 # build_consumer_by_hand(<home> <what> <name>): the zelk consumer installed by conan install,
 # then configured and built from Conan's presets by hand, its programs found neither on PATH
 # nor through it: the package must come from the paths that the recipe gives.
@@ -77,14 +106,27 @@ endfunction()
 
 set(home "${WORK}/reference_home")
 new_home("${home}")
-conan("${home}" result output create "${GRUVEL_SOURCE}/packaging/conan")
+# Its test_package (a link to the index-style recipe's), copied, as Conan builds a
+# test_package in its folder.
+set(test_package "${WORK}/test_package")
+file(COPY "${GRUVEL_SOURCE}/packaging/conan/index/test_package/" DESTINATION "${test_package}")
+conan("${home}" result output create "${GRUVEL_SOURCE}/packaging/conan"
+      "--test-folder=${test_package}")
 check("conan create of the reference recipe failed:\n${output}" result EQUAL 0)
+check("conan create of the reference recipe ran no test_package:\n${output}"
+      output MATCHES "gruvel's tables: 1088 bytes")
 check("the reference recipe's version is not gruvel's ${VERSION}:\n${output}"
       output MATCHES "gruvel/${VERSION}: Package '[0-9a-f]+' created")
 conan("${home}" result output list "gruvel/${VERSION}:*" --format=json)
 check("conan list failed:\n${output}" result EQUAL 0)
 check("the package id takes the compiler or the build type:\n${output}"
       NOT output MATCHES "\"compiler\"|\"build_type\"" AND output MATCHES "\"arch\"")
+# The test_package for an aarch64 host builds there and runs nothing.
+conan("${home}" result output test "${test_package}" "gruvel/${VERSION}"
+      "-pr:h=${ARMV8_PROFILE}" -pr:b=default)
+check("conan test for an aarch64 host failed:\n${output}" result EQUAL 0)
+check("conan test for an aarch64 host ran the aarch64 program:\n${output}"
+      NOT output MATCHES "gruvel's tables: 1088 bytes")
 # Asked for another version than the tree's, it stops rather than package this tree under it.
 conan("${home}" result output create "${GRUVEL_SOURCE}/packaging/conan" --version=0.9.0)
 check("the reference recipe was created with --version=0.9.0:\n${output}" NOT result EQUAL 0)
@@ -100,6 +142,7 @@ build_consumer("${home}" "reference recipe" reference)
 build_consumer("${home}" "reference recipe, aarch64 host" reference_armv8
                "-pr:h=${ARMV8_PROFILE}" -pr:b=default)
 build_consumer_by_hand("${home}" "reference recipe, by hand" reference_by_hand)
+build_meson_cross("${home}" "reference recipe" reference_meson_cross)
 set(pc_folder "${WORK}/reference_pkg_config")
 file(MAKE_DIRECTORY "${pc_folder}")
 conan("${home}" result output install "--requires=gruvel/${VERSION}" -g PkgConfigDeps
@@ -131,14 +174,14 @@ says it does not" NOT EXISTS "${meson_consumer}/generators/gruvel.pc")
   endif()
 endforeach()
 
-# The index-style recipe of packaging/ as an author fills it in, from a release's repository
-# and commit, its module where the install put it, and in lib/cmake.
+# The index-style recipe of packaging/ as an author fills it in, from an archive of a
+# release's commit with its sha256, its module where the install put it, and in lib/cmake.
 release_repository("${WORK}/release" commit)
 foreach(module_folder IN ITEMS share/cmake/gruvel lib/cmake)
   string(MAKE_C_IDENTIFIER "index_style_${module_folder}" name)
   set(recipe "${WORK}/${name}_recipe")
   file(COPY "${GRUVEL_SOURCE}/packaging/conan/index/" DESTINATION "${recipe}")
-  fill_in_release("${recipe}/conandata.yml" "${WORK}/release" "${commit}")
+  fill_in_archive("${recipe}/conandata.yml" "${WORK}/release" "${commit}")
   file(READ "${recipe}/conanfile.py" text)
   string(REPLACE [[module_folder = "share/cmake/gruvel"]] "module_folder = \"${module_folder}\""
          text "${text}")
@@ -148,7 +191,12 @@ foreach(module_folder IN ITEMS share/cmake/gruvel lib/cmake)
   conan("${home}" result output create "${recipe}" "--version=${VERSION}")
   check("conan create of the index-style recipe, module in ${module_folder}, failed:\n${output}"
         result EQUAL 0)
+  check("conan create of the index-style recipe ran no test_package:\n${output}"
+        output MATCHES "gruvel's tables: 1088 bytes")
   build_consumer("${home}" "index-style recipe, module in ${module_folder}" ${name})
+  if(module_folder STREQUAL "share/cmake/gruvel")
+    build_meson_cross("${home}" "index-style recipe" index_style_meson_cross)
+  endif()
 endforeach()
 # Filled in with a release older than the oldest it serves, it refuses it, naming both.
 release_repository("${WORK}/older_release" older_commit VERSION 1.2.0)
@@ -157,11 +205,28 @@ file(COPY "${GRUVEL_SOURCE}/packaging/conan/index/" DESTINATION "${recipe}")
 file(READ "${recipe}/conandata.yml" text)
 string(REPLACE "\"${VERSION}\":" "\"1.2.0\":" text "${text}")
 file(WRITE "${recipe}/conandata.yml" "${text}")
-fill_in_release("${recipe}/conandata.yml" "${WORK}/older_release" "${older_commit}")
+fill_in_archive("${recipe}/conandata.yml" "${WORK}/older_release" "${older_commit}")
 conan("${home}" result output create "${recipe}" --version=1.2.0)
 check("the index-style recipe created gruvel/1.2.0:\n${output}" NOT result EQUAL 0)
 check_says("the index-style recipe given gruvel 1.2.0" "${output}"
            "this recipe serves gruvel 1.2.1 and later, and gruvel 1.2.0 is older")
+
+# A release of a later minor version with two digits is served: the floor is a version, not
+# text ("1.10.0" sorts before "1.2.1" as text).
+file(READ "${recipe}/conandata.yml" text)
+string(REPLACE "\"1.2.0\":" "\"1.10.0\":" text "${text}")
+file(WRITE "${recipe}/conandata.yml" "${text}")
+conan("${home}" result output export "${recipe}" --version=1.10.0)
+check("conan export of the index-style recipe as 1.10.0 failed:\n${output}" result EQUAL 0)
+conan("${home}" result output graph info --requires=gruvel/1.10.0)
+check("the index-style recipe refuses gruvel 1.10.0:\n${output}"
+      result EQUAL 0 AND NOT output MATCHES "serves gruvel 1.2.1 and later")
+
+# Asked for a version whose sources conandata.yml does not name, it says which it serves.
+conan("${home}" result output create "${recipe}" --version=9.9.9)
+check("the index-style recipe created gruvel/9.9.9:\n${output}" NOT result EQUAL 0)
+check_says("the index-style recipe given gruvel 9.9.9" "${output}"
+           "conandata.yml names the sources of gruvel [0-9., ]+, not of gruvel 9\\.9\\.9")
 
 # That recipe's gruvel taken with requires in a cross build: CMakeDeps loads no build module
 # of a host package, and configuration stops at the unknown function, as doc/ says.

@@ -135,8 +135,8 @@ if(configure_says)
   check_says("the configuration" "${output}" "${configure_says}")
 endif()
 # A gruvel from outside the build writes the tables at configuration already: what stands in
-# the generated folders then is whole and that program's text, and Make's first build, which finds the
-# files newer than their rules' inputs, need not run gruvel.
+# the generated folders then is whole and that program's text, and Make's first build, which
+# finds the files newer than their rules' inputs, need not run gruvel.
 set(first_build_generates TRUE)
 file(GLOB_RECURSE generated LIST_DIRECTORIES false "${bin}/*")
 list(FILTER generated INCLUDE REGEX "_gruvel/")

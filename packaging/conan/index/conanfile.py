@@ -1,11 +1,12 @@
 """Conan 2 recipe for gruvel in the style of the central index's build tools: the sources of a
-release by its commit (conandata.yml), gruvel's own CMake config removed, and CMakeDeps to
-write gruvel-config.cmake with an INTERFACE gruvel::gruvel and gruvel_target_tables.cmake as
-its build module, which runs the program of this package. Take it with tool_requires.
+release as an archive with its sha256 (conandata.yml), gruvel's own CMake config removed, and
+CMakeDeps to write gruvel-config.cmake with an INTERFACE gruvel::gruvel and
+gruvel_target_tables.cmake as its build module, which runs the program of this package. Take
+it with tool_requires.
 
 To make it a recipe of an index or of your own, fill in conandata.yml: for each version, the
-repository and the commit of the release (CHANGELOG.md names each release, and from 1.1.0
-on its commit is the one whose message begins "Release" and its version); then conan create . --version=<v>.
+URL of an archive of the release's commit (CHANGELOG.md names each release's commit) and the
+archive's sha256; then conan create . --version=<v>.
 """
 
 import os
@@ -13,8 +14,8 @@ import os
 from conan import ConanFile
 from conan.errors import ConanInvalidConfiguration
 from conan.tools.cmake import CMake, CMakeToolchain, cmake_layout
-from conan.tools.files import copy, rename, rm
-from conan.tools.scm import Git, Version
+from conan.tools.files import copy, get, rename, rm
+from conan.tools.scm import Version
 
 required_conan_version = ">=2.0"
 
@@ -36,15 +37,17 @@ class GruvelConan(ConanFile):
             raise ConanInvalidConfiguration(
                 f"this recipe serves gruvel 1.2.1 and later, and gruvel {self.version} is "
                 f"older: take the recipe of that release")
+        served = self.conan_data["sources"]
+        if self.version not in served:
+            raise ConanInvalidConfiguration(
+                f"conandata.yml names the sources of gruvel {', '.join(served)}, not of "
+                f"gruvel {self.version}: add its url and sha256 there")
 
     def layout(self):
         cmake_layout(self)
 
     def source(self):
-        sources = self.conan_data["sources"][self.version]
-        git = Git(self)
-        git.clone(url=sources["url"], target=".")
-        git.checkout(commit=sources["commit"])
+        get(self, **self.conan_data["sources"][self.version], strip_root=True)
 
     def generate(self):
         toolchain = CMakeToolchain(self)

@@ -24,6 +24,19 @@ function(release_repository dir commit_var)
 endfunction()
 
 include_guard(GLOBAL)
+
+# release_archive(<repository> <commit> <url var> <sha256 var>): a .tar.gz of <commit> of the
+# release's <repository>, all under one folder, as a release's archive is given to a recipe
+# that downloads it; sets <url var> to its file:// URL and <sha256 var> to its SHA-256.
+function(release_archive repository commit url_var sha256_var)
+  set(archive "${repository}.tar.gz")
+  execute_process(COMMAND "${GRUVEL_TOOL_git}" archive --format=tar.gz "--prefix=gruvel/"
+                          -o "${archive}" "${commit}"
+                  WORKING_DIRECTORY "${repository}" COMMAND_ERROR_IS_FATAL ANY)
+  file(SHA256 "${archive}" sha256)
+  set(${url_var} "file://${archive}" PARENT_SCOPE)
+  set(${sha256_var} "${sha256}" PARENT_SCOPE)
+endfunction()
 include("${CMAKE_CURRENT_LIST_DIR}/builds.cmake")
 
 # fill_in_release(<file> <repository> <commit>): fills the placeholders of a port's or a
