@@ -16,8 +16,8 @@
 #   cross       zelk built for aarch64 by Debian's cross compiler, run under qemu-aarch64,
 #               with gruvel built for this machine, by the toolchain of doc/examples/
 #
-# Every bazel runs with --batch and an output root in WORK, so that nothing stays running
-# and no two tests share a cache. Run as support/check.cmake says, with -DCASE=<case> and
+# Every bazel runs with an output root in WORK, so that no two tests share a cache, and the
+# one server a test starts is shut down at its end. Run as support/check.cmake says, with -DCASE=<case> and
 # -DRULES=<folder of rules_cc/ and rules_java/>.
 
 cmake_minimum_required(VERSION 3.25)
@@ -64,8 +64,12 @@ function(lay_out)
 endfunction()
 
 # bazel(<result var> <output var> [ROOT <output root>] [IN <workspace>] <bazel command and
-# options>...): runs bazel in the main workspace (or <workspace>), with no server, and with the
-# system's rc file (Debian's names the install) and the workspace's, not the user's.
+# options>...): runs bazel in the main workspace (or <workspace>), with the system's rc file
+# (Debian's names the install) and the workspace's, not the user's. In the main workspace and
+# output root, which most commands of a test use, a server serves the later commands, which
+# then start no Java of their own; the test shuts it down at its end, and one left by a test
+# that stopped midway goes by itself after two idle minutes. Elsewhere, where a command or two
+# run, bazel runs with no server (--batch), which starts faster.
 function(bazel result_var output_var)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "ROOT;IN" "")
   if(NOT arg_ROOT)
@@ -74,7 +78,11 @@ function(bazel result_var output_var)
   if(NOT arg_IN)
     set(arg_IN "${app}")
   endif()
-  execute_process(COMMAND "${GRUVEL_TOOL_bazel}" --batch --nohome_rc
+  set(server --batch)
+  if(arg_ROOT STREQUAL "${WORK}/root" AND arg_IN STREQUAL "${app}")
+    set(server --max_idle_secs=120)
+  endif()
+  execute_process(COMMAND "${GRUVEL_TOOL_bazel}" --nohome_rc ${server}
                           "--output_user_root=${arg_ROOT}" ${arg_UNPARSED_ARGUMENTS}
                   WORKING_DIRECTORY "${arg_IN}" RESULT_VARIABLE result OUTPUT_VARIABLE output
                   ERROR_VARIABLE output)
@@ -282,4 +290,9 @@ else()
   message(FATAL_ERROR "no case '${CASE}'")
 endif()
 
+if(EXISTS "${WORK}/root")
+  execute_process(COMMAND "${GRUVEL_TOOL_bazel}" --nohome_rc --max_idle_secs=120
+                          "--output_user_root=${WORK}/root" shutdown
+                  WORKING_DIRECTORY "${app}" OUTPUT_QUIET ERROR_QUIET)
+endif()
 finish_checks()
