@@ -61,11 +61,8 @@ endfunction()
 # author fills them with a release's.
 function(fill_in_archive file repository commit)
   release_archive("${repository}" "${commit}" url sha256)
-  file(READ "${file}" text)
-  string(REPLACE "<the archive of the release's commit>" "${url}" filled "${text}")
-  string(REPLACE "<the archive's sha256>" "${sha256}" filled "${filled}")
-  check("${file} has no placeholders to fill in" NOT filled STREQUAL text)
-  file(WRITE "${file}" "${filled}")
+  fill_in("${file}" "<the archive of the release's commit>" "${url}"
+          "<the archive's sha256>" "${sha256}")
 endfunction()
 
 # build_meson_cross(<home> <what> <name>): the Meson consumer of conan_recipes/meson_cross, with

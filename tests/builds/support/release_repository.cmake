@@ -39,12 +39,22 @@ function(release_archive repository commit url_var sha256_var)
 endfunction()
 include("${CMAKE_CURRENT_LIST_DIR}/builds.cmake")
 
-# fill_in_release(<file> <repository> <commit>): fills the placeholders of a port's or a
-# recipe's file, "<gruvel's repository>" and "<the commit of the release>", as its author does.
-function(fill_in_release file repository commit)
+# fill_in(<file> <placeholder> <value> [<placeholder> <value>...]): puts each <value> in place
+# of its <placeholder> in a port's or a recipe's file, as its author does.
+function(fill_in file)
   file(READ "${file}" text)
-  string(REPLACE "<gruvel's repository>" "${repository}" filled "${text}")
-  string(REPLACE "<the commit of the release>" "${commit}" filled "${filled}")
+  set(filled "${text}")
+  while(ARGN)
+    list(POP_FRONT ARGN placeholder value)
+    string(REPLACE "${placeholder}" "${value}" filled "${filled}")
+  endwhile()
   check("${file} has no placeholders to fill in" NOT filled STREQUAL text)
   file(WRITE "${file}" "${filled}")
+endfunction()
+
+# fill_in_release(<file> <repository> <commit>): fills in "<gruvel's repository>" and "<the
+# commit of the release>".
+function(fill_in_release file repository commit)
+  fill_in("${file}" "<gruvel's repository>" "${repository}"
+          "<the commit of the release>" "${commit}")
 endfunction()
