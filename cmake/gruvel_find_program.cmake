@@ -149,12 +149,12 @@ function(_gruvel_target_program command_var depends_var sha256_var text_var)
   set(${text_var} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Sets <var> to the gruvel that came with the function file, else to the empty string, <text_var> to
-# the text it wrote, and <looked_at_var> to what was looked at and why it was not taken: the
-# program where the install that put this file here says it put it (gruvel_program.cmake
-# beside it, trusted while this folder is one the install names), or, where Conan's CMakeDeps
-# loaded the function file as a build module, in the package's bin folders. Taken only where it
-# writes the tables here.
+# Sets <var> to the gruvel that came with the function file, else to the empty string,
+# <text_var> to the text it wrote, and <looked_at_var> to what was looked at and why it was
+# not taken: the program where the install that put this file here says it put it
+# (gruvel_program.cmake beside it, trusted while this folder is one the install names), or,
+# where Conan's CMakeDeps loaded the function file as a build module, in the package's bin
+# folders. Taken only where it writes the tables here.
 function(_gruvel_program_beside_module var text_var looked_at_var)
   set(here "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   set(candidates "")

@@ -48,13 +48,9 @@ endfunction()
 # every target.
 function(_gruvel_check_shadowing target)
   get_property(names TARGET ${target} PROPERTY _gruvel_generated_names)
+  get_property(generated_dir TARGET ${target} PROPERTY _gruvel_generated_folder)
   get_target_property(source_dir ${target} SOURCE_DIR)
   get_target_property(binary_dir ${target} BINARY_DIR)
-  # The generated folder, as _gruvel_check_call() names it.
-  set(generated_dir "${binary_dir}/${target}_gruvel")
-  if(multi_config)
-    string(APPEND generated_dir "/$<CONFIG>")
-  endif()
   get_target_property(sources ${target} SOURCES)
   # A relative folder in the flags counts from the folder a compile runs in.
   set(work_dir "${binary_dir}")

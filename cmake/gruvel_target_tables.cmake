@@ -14,6 +14,8 @@
 #   _gruvel_generated_names   target: the names it generates, in the order of the calls;
 #                             gruvel_target_tables(), read by _gruvel_check_call() and the
 #                             shadow check
+#   _gruvel_generated_folder  target: the folder they go into; gruvel_target_tables(), read
+#                             by the shadow check
 #   _gruvel_targets           global: each calling target, once; gruvel_target_tables(), read
 #                             by the shadow check
 #   _gruvel_program,          global: the program last found, and what it was found for;
@@ -52,25 +54,32 @@ elseif(DEFINED CACHE{GRUVEL_EXECUTABLE})
 endif()
 unset(_gruvel_help)
 
+# Where Conan's CMakeDeps loads this file as a build module of a package, that package's bin
+# folders hold the gruvel that came with it (see _gruvel_program_beside_module()), named in a
+# variable <package>_BIN_DIRS_<build type> beside <package>_BUILD_MODULES_PATHS_<build type>.
+# gruvel's own package and its sources load it otherwise, and say so in _gruvel_own_loader:
+# every variable is read only where something else loads it.
+if(NOT _gruvel_own_loader)
+  get_cmake_property(_gruvel_variables VARIABLES)
+  list(FILTER _gruvel_variables INCLUDE REGEX "_BUILD_MODULES_PATHS_[A-Za-z_]+$")
+  foreach(_gruvel_variable IN LISTS _gruvel_variables)
+    if(CMAKE_CURRENT_LIST_FILE IN_LIST ${_gruvel_variable})
+      string(REPLACE "_BUILD_MODULES_PATHS_" "_BIN_DIRS_" _gruvel_variable "${_gruvel_variable}")
+      set_property(GLOBAL APPEND PROPERTY _gruvel_conan_bin_dirs ${${_gruvel_variable}})
+    endif()
+  endforeach()
+  unset(_gruvel_variable)
+  unset(_gruvel_variables)
+endif()
+
 include("${CMAKE_CURRENT_LIST_DIR}/gruvel_find_program.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/gruvel_shadow_check.cmake")
-
-# Where Conan's CMakeDeps loads this file as a build module of a package, that package's bin
-# folders hold the gruvel that came with it (see _gruvel_program_beside_module()). CMakeDeps
-# names its variables for the package, gruvel, and the build type.
-foreach(_gruvel_config IN ITEMS RELEASE DEBUG RELWITHDEBINFO MINSIZEREL)
-  if(CMAKE_CURRENT_LIST_FILE IN_LIST gruvel_BUILD_MODULES_PATHS_${_gruvel_config})
-    set_property(GLOBAL APPEND PROPERTY _gruvel_conan_bin_dirs ${gruvel_BIN_DIRS_${_gruvel_config}})
-  endif()
-endforeach()
-unset(_gruvel_config)
 
 function(gruvel_target_tables target)
   set(name chartables.c)
   if(ARGC GREATER 1)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "")
-    _gruvel_output_name(name "${arg_OUTPUT_NAME}" "${arg_UNPARSED_ARGUMENTS}"
-                        "${arg_KEYWORDS_MISSING_VALUES}")
+    _gruvel_output_name(name "${arg_OUTPUT_NAME}" "${arg_UNPARSED_ARGUMENTS}")
   endif()
   _gruvel_check_call(target index folder "${target}" "${name}")
   _gruvel_program(program)
@@ -83,6 +92,7 @@ function(gruvel_target_tables target)
   _gruvel_put_folder_first(${target} "${folder}")
   set_property(TARGET ${target} APPEND PROPERTY _gruvel_generated_names "${name}")
   if(index EQUAL 0)
+    set_property(TARGET ${target} PROPERTY _gruvel_generated_folder "${folder}")
     set_property(GLOBAL APPEND PROPERTY _gruvel_targets ${target})
   endif()
 endfunction()
@@ -90,7 +100,7 @@ endfunction()
 # Sets <var> to the file name that OUTPUT_NAME <value> gives, normalized, and stops
 # configuration where the arguments after the target are not [OUTPUT_NAME <file name>]
 # naming a relative file that a build file can carry.
-function(_gruvel_output_name var value unparsed missing)
+function(_gruvel_output_name var value unparsed)
   set(usage "gruvel_target_tables(<target> [OUTPUT_NAME <file name>])")
   if(NOT unparsed STREQUAL "")
     list(GET unparsed 0 unexpected)

@@ -66,7 +66,8 @@ check("${GENERATOR}: the build with gruvel back failed:\n${output}" result EQUAL
 
 # A program that fails when the rule runs it: overwritten in place, keeping its file time, as
 # nothing sees, and the tables deleted. The build names the program and how it failed beside
-# gruvel's message, leaves no partial file and keeps the earlier file, however often it runs.
+# gruvel's message and leaves no file, partial or whole, however often it runs; with gruvel
+# back, the next build makes the tables again.
 # overwrite_unseen(<file> <new file>): <new file>'s bytes put into <file> with its old time.
 function(overwrite_unseen file new)
   file(TIMESTAMP "${file}" time "%Y-%m-%d %H:%M:%S" UTC)

@@ -187,7 +187,7 @@ consumer_case(interface_gruvel GENERATOR Ninja)
 foreach(layout IN ITEMS vcpkg share_gruvel windows absolute_through_a_link)
   consumer_case(interface_gruvel_package_layouts VARIANT ${layout} GENERATOR Ninja)
 endforeach()
-foreach(program IN ITEMS gruvel gruvel_exe refused)
+foreach(program IN ITEMS gruvel gruvel_exe refused renamed)
   consumer_case(interface_gruvel_conan_bin_dirs VARIANT ${program} GENERATOR Ninja)
 endforeach()
 # No gruvel beside the function file: what was looked at, and why it was not taken.
