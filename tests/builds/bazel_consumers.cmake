@@ -150,10 +150,11 @@ start_http_cache(http_cache http_cache_pid)
 
 # packages: every package that builds zelk well, which also fills both caches.
 set(packages //:all //sub:all //readme:all)
+list(JOIN packages " " shown)
 bazel(result output test ${disk_cache} ${http_cache} ${packages}
       "--execution_log_json_file=${WORK}/first.json")
-check("bazel test of ${packages} failed:\n${output}" result EQUAL 0)
-check_says("bazel test of ${packages}" "${output}" "Executed 5 out of 5 tests: 5 tests pass")
+check("bazel test ${shown} failed:\n${output}" result EQUAL 0)
+check_says("bazel test ${shown}" "${output}" "Executed 5 out of 5 tests: 5 tests pass")
 foreach(file IN ITEMS chartables.c sub/chartables.c sub/gen/more.c readme/chartables.c
                       external/zelk_lib/src/chartables.c)
   read_text(text "${app}/bazel-bin/${file}")
@@ -164,7 +165,7 @@ check("the build ran the gruvel actions as '${spawns}', want 5 in the sandbox"
       spawns STREQUAL "linux-sandbox,linux-sandbox,linux-sandbox,linux-sandbox,linux-sandbox,")
 bazel(result output test ${disk_cache} ${http_cache} ${packages}
       "--execution_log_json_file=${WORK}/null.json")
-check("bazel test of ${packages} again failed:\n${output}" result EQUAL 0)
+check("bazel test ${shown} again failed:\n${output}" result EQUAL 0)
 file(SIZE "${WORK}/null.json" size)
 check("a build with nothing changed ran actions (${WORK}/null.json):\n${output}" size EQUAL 0)
 
