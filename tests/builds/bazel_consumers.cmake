@@ -59,8 +59,8 @@ check_tables_test(
     deps = [\":zelk\"],
 )
 ")
-  file(GLOB cases LIST_DIRECTORIES true "${fixture}/cases/*")
-  list(TRANSFORM cases REPLACE "^${fixture}/cases" "${app}")
+  file(GLOB cases RELATIVE "${fixture}/cases" "${fixture}/cases/*")
+  list(TRANSFORM cases PREPEND "${app}/")
   foreach(package IN ITEMS "${app}" "${app}/sub" "${app}/readme" "${WORK}/zelk_lib/src"
                            ${cases})
     file(COPY "${SOURCE}/zelk.c" "${SOURCE}/zelk_tables.h" "${SOURCE}/check_tables.c"
@@ -269,5 +269,5 @@ endforeach()
 foreach(workspace IN ITEMS "${app}" "${other}")
   bazel(result output IN "${workspace}" shutdown)
 endforeach()
-execute_process(COMMAND "${GRUVEL_TOOL_kill}" "${http_cache_pid}")
+execute_process(COMMAND "${GRUVEL_TOOL_sh}" -c "kill \"$0\"" "${http_cache_pid}")
 finish_checks()
